@@ -1,0 +1,182 @@
+#include "PdfFixture.h"
+
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace fixture {
+namespace {
+
+constexpr float kPageWidth = 612;
+constexpr float kPageHeight = 792;
+constexpr float kMargin = 72;
+constexpr float kFontSize = 11;
+constexpr float kLeading = 14;
+constexpr float kParagraphGap = 10;
+constexpr std::size_t kWrapColumn = 80;
+
+// Words of a paragraph packed into lines of at most kWrapColumn characters.
+std::vector<std::string> wrapParagraph(const std::string &paragraph)
+{
+    std::vector<std::string> lines;
+    std::istringstream words(paragraph);
+    std::string word, line;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > kWrapColumn) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// A PDF string literal in WinAnsi (Latin-1) bytes, from UTF-8 text.
+std::string pdfStringLiteral(const std::string &utf8)
+{
+    std::string out = "(";
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char c = utf8[i];
+        unsigned code = c;
+        std::size_t len = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < utf8.size()) {
+            code = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+            len = 2;
+        } else if (c >= 0xE0) {
+            code = '?';
+            len = c >= 0xF0 ? 4 : 3;
+        }
+        i += len;
+        if (code > 0xFF)
+            code = '?';
+        if (code == '(' || code == ')' || code == '\\')
+            out += '\\';
+        out += static_cast<char>(code);
+    }
+    return out + ")";
+}
+
+std::string pageContent(const std::vector<std::string> &paragraphs)
+{
+    std::string content;
+    float y = kPageHeight - kMargin;
+    for (const std::string &paragraph : paragraphs) {
+        for (const std::string &line : wrapParagraph(paragraph)) {
+            char position[64];
+            std::snprintf(position, sizeof position, "%.1f %.1f", kMargin, y);
+            content += "BT /F1 " + std::to_string(static_cast<int>(kFontSize)) + " Tf " + position + " Td "
+                       + pdfStringLiteral(line) + " Tj ET\n";
+            y -= kLeading;
+        }
+        y -= kParagraphGap;
+    }
+    return content;
+}
+
+int encryptionMethod(Encryption encryption)
+{
+    switch (encryption) {
+    case Encryption::Aes256: return PDF_ENCRYPT_AES_256;
+    case Encryption::Rc4_128: return PDF_ENCRYPT_RC4_128;
+    case Encryption::None: break;
+    }
+    return PDF_ENCRYPT_NONE;
+}
+
+void copyPassword(char (&target)[128], const std::string &password)
+{
+    std::snprintf(target, sizeof target, "%s", password.c_str());
+}
+
+void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &spec)
+{
+    fz_font *font = fz_new_base14_font(ctx, "Helvetica");
+    pdf_obj *fontRef = nullptr;
+    fz_var(fontRef);
+    fz_try(ctx) fontRef = pdf_add_simple_font(ctx, doc, font, PDF_SIMPLE_ENCODING_LATIN);
+    fz_always(ctx) fz_drop_font(ctx, font);
+    fz_catch(ctx) fz_rethrow(ctx);
+
+    for (const auto &paragraphs : spec.pages) {
+        pdf_obj *resources = pdf_new_dict(ctx, doc, 1);
+        fz_buffer *contents = nullptr;
+        fz_var(contents);
+        fz_try(ctx) {
+            pdf_obj *fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 1);
+            pdf_dict_puts(ctx, fonts, "F1", fontRef);
+            const std::string text = pageContent(paragraphs);
+            contents = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char *>(text.data()),
+                                                      text.size());
+            pdf_obj *page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, kPageWidth, kPageHeight), 0, resources,
+                                         contents);
+            pdf_insert_page(ctx, doc, -1, page);
+            pdf_drop_obj(ctx, page);
+        }
+        fz_always(ctx) {
+            fz_drop_buffer(ctx, contents);
+            pdf_drop_obj(ctx, resources);
+        }
+        fz_catch(ctx) fz_rethrow(ctx);
+    }
+
+    pdf_write_options options = pdf_default_write_options;
+    options.do_encrypt = encryptionMethod(spec.encryption);
+    if (spec.encryption != Encryption::None) {
+        options.permissions = -1;
+        copyPassword(options.upwd_utf8, spec.userPassword);
+        copyPassword(options.opwd_utf8, spec.ownerPassword.empty() ? spec.userPassword + "-owner" : spec.ownerPassword);
+    }
+    pdf_save_document(ctx, doc, path.c_str(), &options);
+}
+
+} // namespace
+
+bool writePdf(const std::string &path, const PdfSpec &spec)
+{
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (!ctx)
+        return false;
+    fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
+    fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
+    bool ok = true;
+    pdf_document *doc = nullptr;
+    fz_var(doc);
+    fz_try(ctx) {
+        doc = pdf_create_document(ctx);
+        buildAndSave(ctx, doc, path, spec);
+    }
+    fz_always(ctx) pdf_drop_document(ctx, doc);
+    fz_catch(ctx) ok = false;
+    fz_drop_context(ctx);
+    return ok;
+}
+
+bool writeNumberedPdf(const std::string &path, int pageCount)
+{
+    PdfSpec spec;
+    for (int page = 1; page <= pageCount; ++page)
+        spec.pages.push_back({"Page " + std::to_string(page)});
+    return writePdf(path, spec);
+}
+
+bool writeBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+std::string readBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+} // namespace fixture

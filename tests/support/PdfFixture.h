@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Writes small PDFs with known text for tests, with MuPDF's PDF writer, so
+// no binary fixtures are kept in the repository.
+namespace fixture {
+
+enum class Encryption { None, Aes256, Rc4_128 };
+
+struct PdfSpec {
+    // pages[i] holds the paragraphs of page i+1, drawn top to bottom in
+    // Helvetica 11 pt; a long paragraph wraps onto several lines. An empty
+    // vector makes an empty page. Characters outside Latin-1 are not drawn.
+    std::vector<std::vector<std::string>> pages;
+    Encryption encryption = Encryption::None;
+    std::string userPassword;   // needed to open the file when encrypted
+    std::string ownerPassword;  // defaults to userPassword + "-owner"
+};
+
+// Writes the PDF; false when it could not be written.
+bool writePdf(const std::string &path, const PdfSpec &spec);
+
+// A PDF of pageCount pages whose page n holds the one paragraph "Page n".
+bool writeNumberedPdf(const std::string &path, int pageCount);
+
+// Writes bytes verbatim (damaged files, non-PDF files, empty files).
+bool writeBytes(const std::string &path, const std::string &bytes);
+
+// The whole content of a file ("" when unreadable).
+std::string readBytes(const std::string &path);
+
+} // namespace fixture

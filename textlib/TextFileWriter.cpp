@@ -1,0 +1,185 @@
+#include "TextFileWriter.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <iterator>
+#include <string>
+
+namespace nvpdf {
+namespace {
+
+constexpr std::string_view kHyphens = "-------------------------------------------------------------";
+static_assert(kHyphens.size() == 61);
+
+constexpr std::array<unsigned char, 3> kUtf8Bom = {0xEF, 0xBB, 0xBF};
+constexpr std::array<unsigned char, 2> kUtf16Bom = {0xFF, 0xFE};
+constexpr std::array<unsigned char, 2> kUtf8LineEnd = {0x0D, 0x0A};
+constexpr std::array<unsigned char, 4> kUtf16LineEnd = {0x0D, 0x00, 0x0A, 0x00};
+
+// UTF-8 to UTF-16LE bytes. Ill-formed sequences become U+FFFD, as the
+// system conversion without flags (MultiByteToWideChar) of the original did.
+std::string utf16LeBytes(std::string_view utf8Text)
+{
+    std::string valid;
+    valid.reserve(utf8Text.size());
+    utf8::replace_invalid(utf8Text.begin(), utf8Text.end(), std::back_inserter(valid));
+    std::u16string units;
+    units.reserve(valid.size());
+    utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TextFileWriter::FileCloser::operator()(std::FILE *file) const
+{
+    std::fclose(file);
+}
+
+std::unique_ptr<TextFileWriter> TextFileWriter::create(const char *path, OutputForm form)
+{
+    if (path == nullptr || *path == '\0')
+        return nullptr;
+    // "b": no translation by the C library; "e": close-on-exec, so a program
+    // started meanwhile by the caller's process does not inherit the file.
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wbe"));
+    if (!file)
+        return nullptr;
+    return std::unique_ptr<TextFileWriter>(new TextFileWriter(std::move(file), path, form));
+}
+
+TextFileWriter::TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, std::string path, OutputForm form)
+    : file_(std::move(file)), path_(std::move(path)), form_(form)
+{
+}
+
+TextFileWriter::~TextFileWriter() = default;
+
+bool TextFileWriter::putBytes(const void *data, std::size_t size)
+{
+    if (!file_)
+        return false;
+    if (size == 0)
+        return true;
+    std::size_t written = std::fwrite(data, 1, size, file_.get());
+    bytesAccepted_ += written;
+    if (written != size) {
+        writeFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool TextFileWriter::putLineEnd()
+{
+    if (form_ == OutputForm::Utf8)
+        return putBytes(kUtf8LineEnd.data(), kUtf8LineEnd.size());
+    return putBytes(kUtf16LineEnd.data(), kUtf16LineEnd.size());
+}
+
+bool TextFileWriter::putText(std::string_view utf8Text)
+{
+    if (form_ == OutputForm::Utf16Le) {
+        std::string bytes = utf16LeBytes(utf8Text);
+        return putBytes(bytes.data(), bytes.size());
+    }
+    // Text mode: each line feed goes to the file as CR LF.
+    while (!utf8Text.empty()) {
+        std::size_t lineFeed = utf8Text.find('\n');
+        if (lineFeed == std::string_view::npos)
+            return putBytes(utf8Text.data(), utf8Text.size());
+        if (!putBytes(utf8Text.data(), lineFeed) || !putLineEnd())
+            return false;
+        utf8Text.remove_prefix(lineFeed + 1);
+    }
+    return true;
+}
+
+bool TextFileWriter::writeByteOrderMark()
+{
+    if (form_ == OutputForm::Utf8)
+        return putBytes(kUtf8Bom.data(), kUtf8Bom.size());
+    return putBytes(kUtf16Bom.data(), kUtf16Bom.size());
+}
+
+std::string TextFileWriter::pageMarkerText(std::int32_t page)
+{
+    std::string marker;
+    marker.reserve(2 * kHyphens.size() + 16);
+    marker += kHyphens;
+    marker += "page ";
+    marker += std::to_string(page);
+    marker += kHyphens;
+    return marker;
+}
+
+bool TextFileWriter::writePageMarker(std::int32_t page)
+{
+    return putText(pageMarkerText(page)) && putLineEnd() && putLineEnd();
+}
+
+bool TextFileWriter::writeParagraph(std::string_view utf8Text)
+{
+    return putText(utf8Text) && putLineEnd() && putLineEnd();
+}
+
+bool TextFileWriter::writeNoContentLine()
+{
+    return putText(noContentText) && putLineEnd();
+}
+
+bool TextFileWriter::writeEngineMessage(std::string_view utf8Text)
+{
+    return putText(utf8Text);
+}
+
+bool TextFileWriter::flush()
+{
+    if (!file_)
+        return false;
+    if (std::fflush(file_.get()) != 0) {
+        writeFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool TextFileWriter::finish()
+{
+    if (!file_)
+        return false;
+    flush();
+    struct stat opened {};
+    const bool statOk = fstat(fileno(file_.get()), &opened) == 0;
+    const bool regular = statOk && S_ISREG(opened.st_mode);
+    std::uint64_t length = 0;
+    if (regular)
+        length = static_cast<std::uint64_t>(opened.st_size);
+    else if (!writeFailed_ && !std::ferror(file_.get()))
+        length = bytesAccepted_;
+
+    if (std::fclose(file_.release()) != 0 && !regular)
+        length = 0;
+    if (length != 0)
+        return true;
+    if (regular) {
+        // Delete only the file this call wrote, not one that replaced it
+        // under the same name meanwhile.
+        struct stat named {};
+        if (stat(path_.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            unlink(path_.c_str());
+    }
+    return false;
+}
+
+} // namespace nvpdf

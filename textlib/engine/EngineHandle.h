@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ParsedDocument.h"
+#include "TetmlWriter.h"
+
+#include <mupdf/fitz.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tet {
+
+// One open document on a handle: a parse shared with the handle's cache, and
+// the TETML built for it when the open asked for TETML.
+struct OpenDocument {
+    std::shared_ptr<ParsedDocument> parsed;
+    bool structureOnly = false;
+    bool wantsTetml = false;
+    bool tetmlFinished = false;
+    TetmlWriter tetml;
+};
+
+// The state behind a TET handle. Every method reports failure through its
+// return value and errorText(); nothing throws across the C API.
+class EngineHandle {
+public:
+    EngineHandle();
+    ~EngineHandle();
+    EngineHandle(const EngineHandle &) = delete;
+    EngineHandle &operator=(const EngineHandle &) = delete;
+
+    bool valid() const { return ctx_ != nullptr; }
+
+    void setOption(const char *optlist);
+    int openDocument(const std::string &path, const char *optlist);
+    void closeDocument(int doc);
+    double pcosNumber(int doc, const char *path);
+    int processPage(int doc, int pageNumber, const char *optlist);
+    const char *xmlData(int doc, size_t *length);
+
+    const std::string &errorText() const { return error_; }
+    void setError(std::string text) { error_ = std::move(text); }
+
+private:
+    OpenDocument *find(int doc);
+    std::shared_ptr<ParsedDocument> cachedOrParsed(const std::string &path, const std::string &password,
+                                                   bool structureOnly);
+    bool appendPage(OpenDocument &open, int pageNumber);
+
+    fz_context *ctx_ = nullptr;
+    std::string error_;
+    std::string searchPath_;
+    std::map<int, std::unique_ptr<OpenDocument>> documents_;
+    int nextDocument_ = 0;
+    // The last parses, kept after their documents close, so that reopening an
+    // unchanged file for every page costs a lookup instead of a parse.
+    std::shared_ptr<ParsedDocument> cache_[2];
+};
+
+} // namespace tet

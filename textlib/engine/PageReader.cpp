@@ -1,0 +1,90 @@
+#include "PageReader.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tet {
+namespace {
+
+layout::Box toBox(const fz_rect &r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
+layout::Box quadBox(const fz_quad &q)
+{
+    return {std::min({q.ul.x, q.ll.x, q.ur.x, q.lr.x}), std::min({q.ul.y, q.ll.y, q.ur.y, q.lr.y}),
+            std::max({q.ul.x, q.ll.x, q.ur.x, q.lr.x}), std::max({q.ul.y, q.ll.y, q.ur.y, q.lr.y})};
+}
+
+class FontTable {
+public:
+    FontTable(fz_context *ctx, std::vector<layout::Font> &fonts) : ctx_(ctx), fonts_(fonts) {}
+
+    std::uint16_t indexOf(fz_font *font)
+    {
+        auto it = index_.find(font);
+        if (it != index_.end())
+            return it->second;
+        auto index = static_cast<std::uint16_t>(std::min<std::size_t>(fonts_.size(), 0xFFFF));
+        fonts_.push_back({font ? fz_font_name(ctx_, font) : "", font && fz_font_is_bold(ctx_, font) != 0,
+                          font && fz_font_is_italic(ctx_, font) != 0});
+        index_.emplace(font, index);
+        return index;
+    }
+
+private:
+    fz_context *ctx_;
+    std::vector<layout::Font> &fonts_;
+    std::map<fz_font *, std::uint16_t> index_;
+};
+
+layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
+{
+    layout::PageText page;
+    page.page = toBox(stext->mediabox);
+    FontTable fonts(ctx, page.fonts);
+    for (const fz_stext_block *block = stext->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line *line = block->u.t.first_line; line; line = line->next) {
+            layout::TextLine out;
+            out.box = toBox(line->bbox);
+            out.dirX = line->dir.x;
+            out.dirY = line->dir.y;
+            out.vertical = line->wmode != 0;
+            for (const fz_stext_char *ch = line->first_char; ch; ch = ch->next)
+                out.glyphs.push_back({static_cast<char32_t>(ch->c), quadBox(ch->quad), ch->size,
+                                      fonts.indexOf(ch->font)});
+            if (!out.glyphs.empty())
+                page.lines.push_back(std::move(out));
+        }
+    }
+    return page;
+}
+
+} // namespace
+
+std::optional<layout::PageText> readPageText(fz_context *ctx, fz_document *doc, int pageNumber, std::string *error)
+{
+    fz_stext_options options{};
+    options.flags = FZ_STEXT_MEDIABOX_CLIP;
+    fz_stext_page *stext = nullptr;
+    fz_var(stext);
+    fz_try(ctx) stext = fz_new_stext_page_from_page_number(ctx, doc, pageNumber - 1, &options);
+    fz_catch(ctx) {
+        *error = "Cannot read page " + std::to_string(pageNumber) + ": " + fz_caught_message(ctx);
+        return std::nullopt;
+    }
+    std::optional<layout::PageText> page;
+    try {
+        page = convert(ctx, stext);
+    } catch (...) {
+        fz_drop_stext_page(ctx, stext);
+        throw;
+    }
+    fz_drop_stext_page(ctx, stext);
+    return page;
+}
+
+} // namespace tet

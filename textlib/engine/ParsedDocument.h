@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mupdf/fitz.h>
+
+#include <memory>
+#include <string>
+
+namespace tet {
+
+// Identifies a file's content as it was when parsed, so a cached parse is
+// reused only while the file is unchanged.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modifiedSeconds = 0, modifiedNanoseconds = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// A parsed PDF owned by one engine context. Opening it with a password that
+// does not authenticate fails, unless only the document's structure is wanted
+// (queries without page text).
+class ParsedDocument {
+public:
+    ~ParsedDocument();
+    ParsedDocument(const ParsedDocument &) = delete;
+    ParsedDocument &operator=(const ParsedDocument &) = delete;
+
+    // nullptr with *error set when the file is missing, unreadable, not a PDF
+    // or damaged beyond repair, or when the password does not open it and
+    // structureOnly is false.
+    static std::shared_ptr<ParsedDocument> open(fz_context *ctx, const std::string &path,
+                                                const std::string &password, bool structureOnly,
+                                                std::string *error);
+
+    // True when this parse can serve an open of path with password.
+    bool matches(const std::string &path, const std::string &password) const;
+
+    fz_document *document() const { return doc_; }
+    const std::string &path() const { return path_; }
+    long long fileSize() const { return static_cast<long long>(stamp_.size); }
+    bool needsUserPassword() const { return needsUserPassword_; }
+    bool textAvailable() const { return authenticated_; }
+    // -1 with *error set when the page tree cannot be read.
+    int pageCount(std::string *error);
+
+private:
+    ParsedDocument(fz_context *ctx, fz_document *doc, std::string path, std::string password, FileStamp stamp);
+
+    fz_context *ctx_;
+    fz_document *doc_;
+    std::string path_;
+    std::string password_;
+    FileStamp stamp_;
+    bool needsUserPassword_ = false;
+    bool authenticated_ = false;
+    int pageCount_ = -1;
+};
+
+} // namespace tet

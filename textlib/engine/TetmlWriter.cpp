@@ -1,0 +1,79 @@
+#include "TetmlWriter.h"
+
+namespace tet {
+namespace {
+
+// Length of the UTF-8 sequence at s[0] and its code point; 0 when invalid.
+std::size_t decodeUtf8(std::string_view s, char32_t &cp)
+{
+    unsigned char c = s[0];
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || len > s.size())
+        return 0;
+    cp = len == 1 ? c : c & (0x7F >> len);
+    for (std::size_t i = 1; i < len; ++i) {
+        unsigned char t = s[i];
+        if ((t & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (t & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+bool allowedInXml(char32_t cp)
+{
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD)
+           || cp >= 0x10000;
+}
+
+} // namespace
+
+void TetmlWriter::appendEscaped(std::string &out, std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        std::size_t len = decodeUtf8(utf8.substr(i), cp);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        if (allowedInXml(cp)) {
+            switch (cp) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out.append(utf8.substr(i, len));
+            }
+        }
+        i += len;
+    }
+}
+
+void TetmlWriter::begin(std::string_view fileName, long long fileSize)
+{
+    xml_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TET>\n<Document filename=\"";
+    appendEscaped(xml_, fileName);
+    xml_ += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
+}
+
+void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs)
+{
+    xml_ += "<Page number=\"" + std::to_string(pageNumber) + "\">\n<Content granularity=\"page\">\n";
+    for (const std::string &paragraph : paragraphs) {
+        xml_ += "<Para><Text>";
+        appendEscaped(xml_, paragraph);
+        xml_ += "</Text></Para>\n";
+    }
+    xml_ += "</Content>\n</Page>\n";
+}
+
+void TetmlWriter::end()
+{
+    xml_ += "</Pages>\n</Document>\n</TET>\n";
+}
+
+} // namespace tet

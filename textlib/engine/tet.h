@@ -1,0 +1,62 @@
+/* The PDF engine layer: a small C API over MuPDF that opens PDF documents,
+ * answers document queries and produces each page's text as TETML (XML).
+ *
+ * Every function is safe to call with any input: no engine error or
+ * exception escapes. A handle is used by one thread at a time; separate
+ * handles may be used on separate threads at once. */
+#pragma once
+
+#include <stddef.h>
+
+#if defined(__GNUC__)
+#define TET_API __attribute__((visibility("default")))
+#else
+#define TET_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct TET_s TET;
+
+/* A new engine handle, or NULL when none can be made. */
+TET_API TET *TET_new(void);
+
+/* Releases the handle and every document still open on it. NULL is ignored. */
+TET_API void TET_delete(TET *tet);
+
+/* Applies a handle-wide option list ("searchpath={{folder}}"). Unknown keys
+ * are ignored; a malformed list sets the error text. */
+TET_API void TET_set_option(TET *tet, const char *optlist);
+
+/* Opens a PDF. filename is UTF-8; len 0 means NUL-terminated. optlist may be
+ * NULL. Keys: password=..., requiredmode=minimum, tetml={...}.
+ * Returns a document number >= 0, or -1 with the reason in TET_get_errmsg. */
+TET_API int TET_open_document(TET *tet, const char *filename, int len, const char *optlist);
+
+/* Releases a document. The parsed file stays cached on the handle, so opening
+ * the same unchanged file with the same options again costs almost nothing. */
+TET_API void TET_close_document(TET *tet, int doc);
+
+/* Answers "length:pages" (page count) and "encrypt/user" (non-zero when a user
+ * password is needed to read the document). Unknown paths or documents give
+ * -1 with an error text. */
+TET_API double TET_pcos_get_number(TET *tet, int doc, const char *path);
+
+/* Extracts the text of page pagenumber (from 1) into the document's TETML.
+ * Options: granularity=page. Page 0 with "tetml={trailer}" closes the TETML.
+ * Returns 1 on success, -1 with an error text on failure. */
+TET_API int TET_process_page(TET *tet, int doc, int pagenumber, const char *optlist);
+
+/* The document's TETML so far: UTF-8, NUL-terminated, owned by the handle and
+ * valid until the document is closed. *length (when not NULL) gets its size.
+ * NULL with an error text when the document was not opened for TETML. */
+TET_API const char *TET_get_xml_data(TET *tet, int doc, size_t *length, const char *optlist);
+
+/* Text of the last error on this handle; never NULL. */
+TET_API const char *TET_get_errmsg(TET *tet);
+
+#ifdef __cplusplus
+}
+#endif
