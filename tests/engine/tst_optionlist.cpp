@@ -1,0 +1,84 @@
+#include "OptionList.h"
+
+#include <QtTest>
+
+using tet::OptionList;
+
+class OptionListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesValues_data();
+    void parsesValues();
+    void rejectsMalformedLists_data();
+    void rejectsMalformedLists();
+    void quotedValuesRoundTrip_data();
+    void quotedValuesRoundTrip();
+};
+
+void OptionListTest::parsesValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "password=secret" << "password" << "secret";
+    QTest::newRow("plain value ends at blank") << "password=a b=c" << "password" << "a";
+    QTest::newRow("second key after blank") << "password=a b=c" << "b" << "c";
+    QTest::newRow("empty braces") << "tetml={} password=x" << "tetml" << "";
+    QTest::newRow("braced blanks") << "password={a b  c}" << "password" << "a b  c";
+    QTest::newRow("escaped brace and backslash") << R"(password={x\}y\\z})" << "password" << R"(x}y\z)";
+    QTest::newRow("nested braces kept") << "searchpath={{/opt/lib dir/cmap}}" << "searchpath" << "{/opt/lib dir/cmap}";
+    QTest::newRow("trailer") << "tetml={trailer}" << "tetml" << "trailer";
+    QTest::newRow("surrounding blanks") << "  requiredmode=minimum  " << "requiredmode" << "minimum";
+    QTest::newRow("missing key is empty") << "a=b" << "password" << "";
+}
+
+void OptionListTest::parsesValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    auto list = OptionList::parse(text.toStdString());
+    QVERIFY(list.has_value());
+    QCOMPARE(QString::fromStdString(list->value(key.toStdString())), expected);
+}
+
+void OptionListTest::rejectsMalformedLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("key without value") << "password";
+    QTest::newRow("unclosed brace") << "password={abc";
+    QTest::newRow("escaped closing brace only") << R"(password={abc\})";
+}
+
+void OptionListTest::rejectsMalformedLists()
+{
+    QFETCH(QString, text);
+    std::string error;
+    QVERIFY(!OptionList::parse(text.toStdString(), &error).has_value());
+    QVERIFY(!error.empty());
+}
+
+void OptionListTest::quotedValuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blanks") << "my pass word";
+    QTest::newRow("braces") << "{a}}b{";
+    QTest::newRow("backslashes") << R"(\\a\)";
+    QTest::newRow("looks like another option") << "x requiredmode=minimum";
+    QTest::newRow("utf-8") << QString::fromUtf8("pässwört 密码");
+    QTest::newRow("empty") << "";
+}
+
+void OptionListTest::quotedValuesRoundTrip()
+{
+    QFETCH(QString, value);
+    const std::string raw = value.toStdString();
+    auto list = OptionList::parse("password=" + OptionList::quote(raw) + " tetml={}");
+    QVERIFY(list.has_value());
+    QCOMPARE(list->value("password"), raw);
+    QVERIFY(!list->has("requiredmode"));
+    QVERIFY(list->has("tetml"));
+}
+
+QTEST_APPLESS_MAIN(OptionListTest)
+#include "tst_optionlist.moc"
