@@ -90,10 +90,10 @@ void EngineApiTest::refusesFilesThatAreNoReadablePdf()
 
 void EngineApiTest::countsPagesAndExtractsParagraphs()
 {
-    fixture::PdfSpec spec;
-    spec.pages = {{"Alpha beta & <gamma>", "Second paragraph"}, {}, {"Third page text"}};
+    fixture::PdfSpec pdf;
+    pdf.pages = {{"Alpha beta & <gamma>", "Second paragraph"}, {}, {"Third page text"}};
     const std::string file = path("three.pdf");
-    QVERIFY(fixture::writePdf(file, spec));
+    QVERIFY(fixture::writePdf(file, pdf));
 
     int doc = TET_open_document(tet_.get(), file.c_str(), 0, nullptr);
     QVERIFY(doc >= 0);
@@ -128,12 +128,12 @@ void EngineApiTest::encryptedDocumentNeedsItsPassword()
 {
     QFETCH(int, encryption);
     QFETCH(QString, password);
-    fixture::PdfSpec spec;
-    spec.pages = {{"Protected words"}};
-    spec.encryption = static_cast<fixture::Encryption>(encryption);
-    spec.userPassword = password.toStdString();
+    fixture::PdfSpec pdf;
+    pdf.pages = {{"Protected words"}};
+    pdf.encryption = static_cast<fixture::Encryption>(encryption);
+    pdf.userPassword = password.toStdString();
     const std::string file = path("locked.pdf");
-    QVERIFY(fixture::writePdf(file, spec));
+    QVERIFY(fixture::writePdf(file, pdf));
 
     QCOMPARE(TET_open_document(tet_.get(), file.c_str(), 0, nullptr), -1);
     QCOMPARE(TET_open_document(tet_.get(), file.c_str(), 0, passwordOption("wrong").c_str()), -1);
@@ -142,12 +142,12 @@ void EngineApiTest::encryptedDocumentNeedsItsPassword()
 
 void EngineApiTest::minimumModeAnswersQueriesButRefusesText()
 {
-    fixture::PdfSpec spec;
-    spec.pages = {{"One"}, {"Two"}};
-    spec.encryption = fixture::Encryption::Aes256;
-    spec.userPassword = "pw";
+    fixture::PdfSpec pdf;
+    pdf.pages = {{"One"}, {"Two"}};
+    pdf.encryption = fixture::Encryption::Aes256;
+    pdf.userPassword = "pw";
     const std::string file = path("locked.pdf");
-    QVERIFY(fixture::writePdf(file, spec));
+    QVERIFY(fixture::writePdf(file, pdf));
 
     int doc = TET_open_document(tet_.get(), file.c_str(), 0, "requiredmode=minimum tetml={}");
     QVERIFY(doc >= 0);

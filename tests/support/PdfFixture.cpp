@@ -93,7 +93,7 @@ void copyPassword(char (&target)[128], const std::string &password)
     std::snprintf(target, sizeof target, "%s", password.c_str());
 }
 
-void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &spec)
+void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &pdf)
 {
     fz_font *font = fz_new_base14_font(ctx, "Helvetica");
     pdf_obj *fontRef = nullptr;
@@ -102,7 +102,7 @@ void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, c
     fz_always(ctx) fz_drop_font(ctx, font);
     fz_catch(ctx) fz_rethrow(ctx);
 
-    for (const auto &paragraphs : spec.pages) {
+    for (const auto &paragraphs : pdf.pages) {
         pdf_obj *resources = pdf_new_dict(ctx, doc, 1);
         fz_buffer *contents = nullptr;
         fz_var(contents);
@@ -125,18 +125,18 @@ void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, c
     }
 
     pdf_write_options options = pdf_default_write_options;
-    options.do_encrypt = encryptionMethod(spec.encryption);
-    if (spec.encryption != Encryption::None) {
+    options.do_encrypt = encryptionMethod(pdf.encryption);
+    if (pdf.encryption != Encryption::None) {
         options.permissions = -1;
-        copyPassword(options.upwd_utf8, spec.userPassword);
-        copyPassword(options.opwd_utf8, spec.ownerPassword.empty() ? spec.userPassword + "-owner" : spec.ownerPassword);
+        copyPassword(options.upwd_utf8, pdf.userPassword);
+        copyPassword(options.opwd_utf8, pdf.ownerPassword.empty() ? pdf.userPassword + "-owner" : pdf.ownerPassword);
     }
     pdf_save_document(ctx, doc, path.c_str(), &options);
 }
 
 } // namespace
 
-bool writePdf(const std::string &path, const PdfSpec &spec)
+bool writePdf(const std::string &path, const PdfSpec &pdf)
 {
     fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
     if (!ctx)
@@ -148,7 +148,7 @@ bool writePdf(const std::string &path, const PdfSpec &spec)
     fz_var(doc);
     fz_try(ctx) {
         doc = pdf_create_document(ctx);
-        buildAndSave(ctx, doc, path, spec);
+        buildAndSave(ctx, doc, path, pdf);
     }
     fz_always(ctx) pdf_drop_document(ctx, doc);
     fz_catch(ctx) ok = false;
@@ -158,10 +158,10 @@ bool writePdf(const std::string &path, const PdfSpec &spec)
 
 bool writeNumberedPdf(const std::string &path, int pageCount)
 {
-    PdfSpec spec;
+    PdfSpec pdf;
     for (int page = 1; page <= pageCount; ++page)
-        spec.pages.push_back({"Page " + std::to_string(page)});
-    return writePdf(path, spec);
+        pdf.pages.push_back({"Page " + std::to_string(page)});
+    return writePdf(path, pdf);
 }
 
 bool writeBytes(const std::string &path, const std::string &bytes)
