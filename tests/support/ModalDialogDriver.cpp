@@ -1,0 +1,67 @@
+#include "ModalDialogDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+
+namespace {
+
+QString describe(QWidget *dialog)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(dialog))
+        return box->text();
+    return dialog->windowTitle();
+}
+
+} // namespace
+
+ModalDialogDriver::ModalDialogDriver(QObject *parent)
+    : QObject(parent)
+{
+    FTimer.setInterval(10);
+    connect(&FTimer, &QTimer::timeout, this, &ModalDialogDriver::poll);
+    FTimer.start();
+}
+
+void ModalDialogDriver::enqueue(Action action)
+{
+    FActions.push_back(std::move(action));
+}
+
+void ModalDialogDriver::answerMessageBox(QMessageBox::StandardButton button)
+{
+    enqueue([button](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (box && box->button(button))
+            box->button(button)->click();
+        else if (auto *other = qobject_cast<QDialog *>(dialog))
+            other->reject();
+    });
+}
+
+void ModalDialogDriver::clickButton(const QString &objectName)
+{
+    enqueue([objectName](QWidget *dialog) {
+        if (auto *button = dialog->findChild<QAbstractButton *>(objectName))
+            button->click();
+        else if (auto *other = qobject_cast<QDialog *>(dialog))
+            other->reject();
+    });
+}
+
+void ModalDialogDriver::poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (FActions.empty()) {
+        FUnexpected << describe(dialog);
+        if (auto *unexpected = qobject_cast<QDialog *>(dialog))
+            unexpected->reject();
+        return;
+    }
+    FAnswered << describe(dialog);
+    const Action action = std::move(FActions.front());
+    FActions.pop_front();
+    action(dialog);
+}

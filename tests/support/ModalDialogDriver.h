@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Answers modal dialogs from a polling timer, one queued action per dialog
+// in the order they appear, so code under test runs exec() as it would for a
+// user. Each action must close its dialog. A modal dialog that appears when no
+// action is queued is rejected and recorded as unexpected, so a test fails
+// instead of hanging.
+class ModalDialogDriver : public QObject
+{
+public:
+    using Action = std::function<void(QWidget *dialog)>;
+
+    explicit ModalDialogDriver(QObject *parent = nullptr);
+
+    void enqueue(Action action);
+
+    // Queues a click on a message box's standard button.
+    void answerMessageBox(QMessageBox::StandardButton button);
+
+    // Queues a click on the dialog's child button of that objectName.
+    void clickButton(const QString &objectName);
+
+    [[nodiscard]] int pendingCount() const { return static_cast<int>(FActions.size()); }
+
+    // The message-box text (or window title) of every dialog answered, in order.
+    [[nodiscard]] const QStringList &answeredTexts() const { return FAnswered; }
+    [[nodiscard]] const QStringList &unexpectedTexts() const { return FUnexpected; }
+
+private:
+    void poll();
+
+    QTimer FTimer;
+    std::deque<Action> FActions;
+    QStringList FAnswered;
+    QStringList FUnexpected;
+};
