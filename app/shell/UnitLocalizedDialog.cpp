@@ -1,0 +1,36 @@
+#include "UnitLocalizedDialog.h"
+
+#include "UnitLanguageManager.h"
+#include "UnitMessageBox.h"
+
+#include <QCoreApplication>
+
+void SendLanguageChanged(QObject* window)
+{
+    QEvent event(WM_LANGUAGECHANGED);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+TLocalizedDialog::TLocalizedDialog(QWidget* parent)
+    : QDialog(parent)
+{
+}
+
+bool TLocalizedDialog::event(QEvent* event)
+{
+    if (event->type() == WM_LANGUAGECHANGED) {
+        WMLanguageChanged();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TLocalizedDialog::WMLanguageChanged()
+{
+    TLanguageManager& manager = LangManager();
+    if (manager.LangVCL(this))
+        return;
+    const QString text =
+        LanguageWarningText(manager, objectName(), QString::fromLatin1(metaObject()->className()));
+    ShowMessageBox(this, windowTitle(), text, TMsgDlgType::mtWarning, QMessageBox::Ok, QMessageBox::Ok);
+}

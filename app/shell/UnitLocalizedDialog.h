@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// Sends the language-changed event to a window and waits until it is handled.
+void SendLanguageChanged(QObject* window);
+
+// Base of every dialog of the program: on the language-changed event it
+// applies the active language's texts to itself, and when an entry cannot be
+// applied it tells the user in a warning box. A dialog sends the event to
+// itself once its run-time texts are in place, so the language file has the
+// last word.
+class TLocalizedDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TLocalizedDialog(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    virtual void WMLanguageChanged();
+};
