@@ -1,0 +1,99 @@
+#include "UnitSameNameMessage.h"
+
+#include "OutputNaming.h"
+#include "SameNameLabelFit.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The file name label's size is what the fitting is measured against.
+constexpr int FileNameWidth = 422;
+constexpr int FileNameHeight = 32;
+
+} // namespace
+
+TSameNameMsgDlg::TSameNameMsgDlg(QWidget* mainWindow)
+    : TLocalizedDialog(mainWindow)
+    , lbl_tip(new QLabel(QStringLiteral("The file already exists"), this))
+    , lbl_fileName(new QLabel(this))
+    , cb_applytoall(new QCheckBox(QStringLiteral("Apply to all"), this))
+    , btn_Rename(AnswerButton("btn_Rename", QStringLiteral("Rename"), SameNameRename))
+    , btn_Overwrite(AnswerButton("btn_Overwrite", QStringLiteral("Overwrite"), SameNameOverwrite))
+    , btn_Skip(AnswerButton("btn_Skip", QStringLiteral("Skip"), SameNameSkip))
+    , btn_Cancel(AnswerButton("btn_Cancel", QStringLiteral("Cancel"), SameNameCancel))
+{
+    setObjectName(QStringLiteral("SameNameMsgDlg"));
+    lbl_tip->setObjectName(QStringLiteral("lbl_tip"));
+    lbl_fileName->setObjectName(QStringLiteral("lbl_fileName"));
+    cb_applytoall->setObjectName(QStringLiteral("cb_applytoall"));
+    setWindowTitle(QStringLiteral("Such A File Already Exists"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    lbl_fileName->setFixedSize(FileNameWidth, FileNameHeight);
+    lbl_fileName->setWordWrap(true);
+    lbl_fileName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    btn_Rename->setDefault(true);
+
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(cb_applytoall);
+    answers->addStretch(1);
+    for (QPushButton* button : {btn_Rename, btn_Overwrite, btn_Skip, btn_Cancel})
+        answers->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 8, 11);
+    layout->addWidget(lbl_tip);
+    layout->addWidget(lbl_fileName);
+    layout->addLayout(answers);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* TSameNameMsgDlg::AnswerButton(const char* name, const QString& caption, int result)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(75, 25);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
+}
+
+void TSameNameMsgDlg::Initialize(const QString& tip, bool applyToAll)
+{
+    lbl_tip->setText(tip);
+    cb_applytoall->setVisible(applyToAll);
+    cb_applytoall->setChecked(false);
+}
+
+void TSameNameMsgDlg::SetFileName(const QString& fileName)
+{
+    lbl_fileName->setWordWrap(true);
+    const QFontMetrics metrics(lbl_fileName->font());
+    lbl_fileName->setText(FitFileNameToLabel(fileName, lbl_fileName->width(), [&metrics](const QString& text) {
+        return metrics.horizontalAdvance(text);
+    }));
+    SendLanguageChanged(this);
+}
+
+int TSameNameMsgDlg::ShowModal()
+{
+    if (QWidget* main = parentWidget()) {
+        adjustSize();
+        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    return exec();
+}
+
+bool TSameNameMsgDlg::GetApplyToALL() const
+{
+    return cb_applytoall->isChecked();
+}
+
+void TSameNameMsgDlg::reject()
+{
+    done(SameNameCancel);
+}

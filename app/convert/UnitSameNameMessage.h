@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ISameNameDialog.h"
+#include "UnitLocalizedDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Asks what to do with an output name that is already taken: Rename,
+// Overwrite, Skip or Cancel the rest of the job, optionally for all further
+// collisions. One instance serves the whole run.
+class TSameNameMsgDlg : public TLocalizedDialog, public ISameNameDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TSameNameMsgDlg(QWidget* mainWindow);
+
+    void Initialize(const QString& tip, bool applyToAll) override;
+
+    // Shows the path fitted into lbl_fileName, then relabels the dialog.
+    void SetFileName(const QString& fileName) override;
+
+    int ShowModal() override;
+    [[nodiscard]] bool GetApplyToALL() const override;
+
+    QLabel* lbl_tip;
+    QLabel* lbl_fileName;
+    QCheckBox* cb_applytoall;
+    QPushButton* btn_Rename;
+    QPushButton* btn_Overwrite;
+    QPushButton* btn_Skip;
+    QPushButton* btn_Cancel;
+
+public slots:
+    // There is no close box; closing by other means (Escape) cancels.
+    void reject() override;
+
+private:
+    QPushButton* AnswerButton(const char* name, const QString& caption, int result);
+};
