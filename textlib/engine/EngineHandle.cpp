@@ -121,8 +121,12 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
     auto page = readPageText(ctx_, open.parsed->document(), pageNumber, &error_);
     if (!page)
         return false;
-    if (open.wantsTetml)
-        open.tetml.addPage(pageNumber, layout::paragraphs(*page));
+    if (!open.wantsTetml)
+        return true;
+    layout::PageLayout analysed = layout::analysePage(*page);
+    layout::Vocabulary &vocabulary = open.parsed->vocabulary();
+    vocabulary.addPage(pageNumber, analysed);
+    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary));
     return true;
 }
 

@@ -17,6 +17,16 @@ layout::Box quadBox(const fz_quad &q)
             std::max({q.ul.x, q.ll.x, q.ur.x, q.lr.x}), std::max({q.ul.y, q.ll.y, q.ur.y, q.lr.y})};
 }
 
+// Many embedded fonts carry no bold flag; their names still say it.
+bool namesBoldFace(const std::string &name)
+{
+    for (const char *weight : {"Bold", "Black", "Heavy", "Semibold", "Demi"}) {
+        if (name.find(weight) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 class FontTable {
 public:
     FontTable(fz_context *ctx, std::vector<layout::Font> &fonts) : ctx_(ctx), fonts_(fonts) {}
@@ -27,7 +37,8 @@ public:
         if (it != index_.end())
             return it->second;
         auto index = static_cast<std::uint16_t>(std::min<std::size_t>(fonts_.size(), 0xFFFF));
-        fonts_.push_back({font ? fz_font_name(ctx_, font) : "", font && fz_font_is_bold(ctx_, font) != 0,
+        std::string name = font ? fz_font_name(ctx_, font) : "";
+        fonts_.push_back({name, (font && fz_font_is_bold(ctx_, font) != 0) || namesBoldFace(name),
                           font && fz_font_is_italic(ctx_, font) != 0});
         index_.emplace(font, index);
         return index;
@@ -55,7 +66,7 @@ layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
             out.vertical = line->wmode != 0;
             for (const fz_stext_char *ch = line->first_char; ch; ch = ch->next)
                 out.glyphs.push_back({static_cast<char32_t>(ch->c), quadBox(ch->quad), ch->size,
-                                      fonts.indexOf(ch->font)});
+                                      fonts.indexOf(ch->font), ch->origin.x, ch->origin.y});
             if (!out.glyphs.empty())
                 page.lines.push_back(std::move(out));
         }
@@ -68,7 +79,9 @@ layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
 std::optional<layout::PageText> readPageText(fz_context *ctx, fz_document *doc, int pageNumber, std::string *error)
 {
     fz_stext_options options{};
-    options.flags = FZ_STEXT_MEDIABOX_CLIP;
+    // Blanks come only from space characters; the layout finds the others
+    // from the gaps between glyphs, which it sees across the library's lines.
+    options.flags = FZ_STEXT_MEDIABOX_CLIP | FZ_STEXT_INHIBIT_SPACES;
     fz_stext_page *stext = nullptr;
     fz_var(stext);
     fz_try(ctx) stext = fz_new_stext_page_from_page_number(ctx, doc, pageNumber - 1, &options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/Vocabulary.h"
+
 #include <mupdf/fitz.h>
 
 #include <memory>
@@ -41,6 +43,9 @@ public:
     bool textAvailable() const { return authenticated_; }
     // -1 with *error set when the page tree cannot be read.
     int pageCount(std::string *error);
+    // The words of the pages laid out so far, kept with the parse so that
+    // every reopen of the document adds to the same evidence.
+    layout::Vocabulary &vocabulary() { return vocabulary_; }
 
 private:
     ParsedDocument(fz_context *ctx, fz_document *doc, std::string path, std::string password, FileStamp stamp);
@@ -53,6 +58,7 @@ private:
     bool needsUserPassword_ = false;
     bool authenticated_ = false;
     int pageCount_ = -1;
+    layout::Vocabulary vocabulary_;
 };
 
 } // namespace tet

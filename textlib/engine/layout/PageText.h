@@ -17,8 +17,9 @@ struct Box {
 struct Glyph {
     char32_t c = 0;
     Box box;
-    float size = 0;        // font size in points
+    float size = 0;          // font size in points
     std::uint16_t font = 0;  // index into PageText::fonts
+    float originX = 0, originY = 0;  // pen position on the baseline
 };
 
 struct Font {
@@ -27,7 +28,8 @@ struct Font {
     bool italic = false;
 };
 
-// Characters sharing a baseline, in the order they were drawn.
+// Characters as the PDF library grouped them on one baseline, in the order
+// they were drawn. Drawing order need not be reading order.
 struct TextLine {
     std::vector<Glyph> glyphs;
     Box box;

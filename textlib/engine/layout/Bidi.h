@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace tet::layout {
+
+// Turns a line read left to right off the page into logical order: runs of
+// right-to-left script are reversed, numbers and left-to-right words inside
+// them keep their own order, and a line whose script is mainly right to left
+// has its runs in right-to-left order. Lines without such script are
+// returned unchanged.
+std::u32string visualToLogical(std::u32string_view visual);
+
+} // namespace tet::layout

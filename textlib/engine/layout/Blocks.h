@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Line.h"
+
+#include <vector>
+
+namespace tet::layout {
+
+// Lines that follow one another down one column at the usual line pitch:
+// the units that reading order arranges. A block ends where the next line
+// is farther away, differs in size, or where the column forks or merges
+// (a title over two columns, a footer under them).
+struct Block {
+    std::vector<std::size_t> lines;  // indices into the page's lines, top to bottom
+    Box box;
+};
+
+std::vector<Block> buildBlocks(const std::vector<Line> &lines);
+
+bool overlapsHorizontally(const Box &a, const Box &b);
+
+} // namespace tet::layout

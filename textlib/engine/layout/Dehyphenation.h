@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Vocabulary.h"
+
+#include <string_view>
+
+namespace tet::layout {
+
+// Whether a hyphen at a line end belongs to the word ("well-known") rather
+// than to the line break ("inex-pensive"). before is the last word of the
+// line without its hyphen, after the first word of the next line. The
+// document's own usage decides first; without it, a break the hyphenation
+// of a typesetter would not make (one letter before it, digits, a capital
+// after it, a word already hyphenated) marks a real hyphen.
+bool keepsHyphen(std::u32string_view before, std::u32string_view after, const Vocabulary &vocabulary);
+
+} // namespace tet::layout

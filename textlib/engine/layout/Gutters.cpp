@@ -1,0 +1,93 @@
+#include "Gutters.h"
+
+#include "ListLabel.h"
+#include "Unicode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tet::layout {
+namespace {
+
+// Gaps narrower than this (in ems) are word spaces, however loose.
+constexpr float minGutter = 0.8f;
+// Gaps at least this wide separate text whatever lies around them.
+constexpr float certainGutter = 3.0f;
+// How far above and below (in ems) a gap is compared with other rows.
+constexpr float neighbourhood = 6.0f;
+
+bool isLabelPiece(const std::vector<Fragment> &piece, float size)
+{
+    if (piece.back().x1 - piece.front().x0 > 4 * size)
+        return false;
+    std::u32string text;
+    for (const Fragment &fragment : piece) {
+        for (const Glyph &g : fragment.source->glyphs) {
+            if (!isBlank(g.c))
+                text += g.c;
+        }
+    }
+    return isListLabel(text);
+}
+
+struct Sides {
+    int left = 0, right = 0, across = 0;
+};
+
+// Counts the nearby rows that have text left of x, right of x, and across x.
+Sides sidesAround(const std::vector<Row> &rows, std::size_t rowIndex, float x)
+{
+    Sides sides;
+    const Row &row = rows[rowIndex];
+    auto count = [&](const Row &other) {
+        bool left = false, right = false, across = false;
+        for (const Fragment &f : other.fragments) {
+            left = left || f.x1 <= x;
+            right = right || f.x0 >= x;
+            across = across || (f.x0 < x && f.x1 > x);
+        }
+        sides.left += left;
+        sides.right += right;
+        sides.across += across;
+    };
+    const float reach = neighbourhood * row.size;
+    for (std::size_t i = rowIndex; i-- > 0 && row.baseline - rows[i].baseline <= reach;)
+        count(rows[i]);
+    for (std::size_t i = rowIndex + 1; i < rows.size() && rows[i].baseline - row.baseline <= reach; ++i)
+        count(rows[i]);
+    return sides;
+}
+
+// A gap is a gutter when the rows around it have text on both sides of it
+// and hardly any text across it: a blank channel down the page.
+bool isGutter(const std::vector<Row> &rows, std::size_t rowIndex, const std::vector<Fragment> &piece, float gapX0,
+              float gapX1)
+{
+    const float size = rows[rowIndex].size;
+    float gap = gapX1 - gapX0;
+    if (gap < minGutter * size || isLabelPiece(piece, size))
+        return false;
+    if (gap >= certainGutter * size)
+        return true;
+    Sides sides = sidesAround(rows, rowIndex, (gapX0 + gapX1) / 2);
+    return sides.left >= 2 && sides.right >= 2 && sides.across <= std::max(1, (sides.left + sides.right) / 8);
+}
+
+} // namespace
+
+std::vector<std::vector<Fragment>> splitAtGutters(const std::vector<Row> &rows, std::size_t rowIndex)
+{
+    std::vector<std::vector<Fragment>> pieces;
+    float pieceX1 = 0;
+    for (const Fragment &fragment : rows[rowIndex].fragments) {
+        if (pieces.empty() || isGutter(rows, rowIndex, pieces.back(), pieceX1, fragment.x0)) {
+            pieces.emplace_back();
+            pieceX1 = fragment.x1;
+        }
+        pieces.back().push_back(fragment);
+        pieceX1 = std::max(pieceX1, fragment.x1);
+    }
+    return pieces;
+}
+
+} // namespace tet::layout

@@ -1,0 +1,144 @@
+#include "LineBuilder.h"
+
+#include "Bidi.h"
+#include "Gutters.h"
+#include "Rows.h"
+#include "Unicode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tet::layout {
+namespace {
+
+// Gaps (in ems) from which a blank is seen between glyphs: between letters
+// of Latin-like scripts, next to a CJK character, and between two CJK
+// characters, which are written without blanks.
+constexpr float wordGap = 0.15f;
+constexpr float cjkMixedGap = 0.6f;
+constexpr float cjkGap = 1.0f;
+
+// A glyph drawn again almost on top of the same glyph: a fake-bold copy.
+bool isDuplicate(const Glyph &previous, const Glyph &g)
+{
+    return previous.c == g.c && std::fabs(g.originX - previous.originX) < std::min(0.5f * previous.box.width(), 0.2f * g.size)
+           && std::fabs(g.originY - previous.originY) < 0.1f * g.size;
+}
+
+bool blankBetween(const Glyph &previous, const Glyph &g, bool blankGlyphBetween, bool horizontal)
+{
+    if (!horizontal)
+        return blankGlyphBetween;
+    float gap = g.box.x0 - previous.box.x1;
+    float size = std::max(previous.size, g.size);
+    bool cjkBefore = isCjk(previous.c), cjkAfter = isCjk(g.c);
+    if (cjkBefore && cjkAfter)
+        return gap > cjkGap * size;
+    if (cjkBefore || cjkAfter)
+        return gap > cjkMixedGap * size;
+    return blankGlyphBetween || gap > wordGap * size;
+}
+
+class LineAssembler {
+public:
+    LineAssembler(const PageText &page, bool horizontal) : page_(page) { line_.horizontal = horizontal; }
+
+    void add(const Glyph &g)
+    {
+        if (isBlank(g.c)) {
+            blankPending_ = previous_ != nullptr;
+            return;
+        }
+        if (previous_ && isDuplicate(*previous_, g))
+            return;
+        bool newWord = !previous_ || isCjk(g.c) || isCjk(previous_->c);
+        if (previous_ && blankBetween(*previous_, g, blankPending_, line_.horizontal)) {
+            line_.text += U' ';
+            newWord = true;
+        }
+        if (newWord)
+            line_.words.push_back({g.box.x0, g.box.x1});
+        line_.words.back().x1 = std::max(line_.words.back().x1, g.box.x1);
+        line_.text += expandLigature(g.c);
+        sizes_.push_back(g.size);
+        if (isLetter(g.c)) {
+            ++letters_;
+            boldLetters_ += g.font < page_.fonts.size() && page_.fonts[g.font].bold;
+        }
+        line_.box.x0 = previous_ ? std::min(line_.box.x0, g.box.x0) : g.box.x0;
+        line_.box.x1 = previous_ ? std::max(line_.box.x1, g.box.x1) : g.box.x1;
+        previous_ = &g;
+        blankPending_ = false;
+    }
+
+    Line finish(float baseline)
+    {
+        auto middle = sizes_.begin() + static_cast<long>(sizes_.size() / 2);
+        std::nth_element(sizes_.begin(), middle, sizes_.end());
+        line_.size = sizes_.empty() ? 0 : *middle;
+        line_.baseline = baseline;
+        line_.box.y0 = baseline - 0.8f * line_.size;
+        line_.box.y1 = baseline + 0.25f * line_.size;
+        line_.bold = letters_ > 0 && boldLetters_ == letters_;
+        line_.text = visualToLogical(line_.text);
+        return std::move(line_);
+    }
+
+    bool empty() const { return previous_ == nullptr; }
+
+private:
+    const PageText &page_;
+    Line line_;
+    std::vector<float> sizes_;
+    const Glyph *previous_ = nullptr;
+    bool blankPending_ = false;
+    int letters_ = 0, boldLetters_ = 0;
+};
+
+void addPiece(const PageText &page, const std::vector<Fragment> &piece, float baseline, std::vector<Line> &lines)
+{
+    std::vector<const Glyph *> glyphs;
+    for (const Fragment &fragment : piece) {
+        for (const Glyph &g : fragment.source->glyphs)
+            glyphs.push_back(&g);
+    }
+    std::stable_sort(glyphs.begin(), glyphs.end(),
+                     [](const Glyph *a, const Glyph *b) { return a->originX < b->originX; });
+    LineAssembler assembler(page, true);
+    for (const Glyph *g : glyphs)
+        assembler.add(*g);
+    if (!assembler.empty())
+        lines.push_back(assembler.finish(baseline));
+}
+
+// Rotated or vertical text: the library's line as it is.
+void addOtherDirection(const PageText &page, const TextLine &source, std::vector<Line> &lines)
+{
+    LineAssembler assembler(page, false);
+    for (const Glyph &g : source.glyphs)
+        assembler.add(g);
+    if (assembler.empty())
+        return;
+    Line line = assembler.finish(source.box.y1);
+    line.box = source.box;
+    lines.push_back(std::move(line));
+}
+
+} // namespace
+
+std::vector<Line> buildLines(const PageText &page)
+{
+    std::vector<Line> lines;
+    std::vector<Row> rows = buildRows(page);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (const auto &piece : splitAtGutters(rows, i))
+            addPiece(page, piece, rows[i].baseline, lines);
+    }
+    for (const TextLine &line : page.lines) {
+        if (!isHorizontal(line))
+            addOtherDirection(page, line, lines);
+    }
+    return lines;
+}
+
+} // namespace tet::layout

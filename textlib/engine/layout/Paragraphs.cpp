@@ -1,0 +1,162 @@
+#include "Paragraphs.h"
+
+#include "ListLabel.h"
+#include "Unicode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tet::layout {
+namespace {
+
+// Shifts (in ems) smaller than this are the same left edge.
+constexpr float sameEdge = 0.5f;
+// The blank a line would need before one more word, in ems.
+constexpr float blankWidth = 0.3f;
+
+struct Margins {
+    float left = 0, right = 0;
+};
+
+Margins marginsOf(const std::vector<Line> &lines, const Block &block)
+{
+    Margins margins{lines[block.lines.front()].box.x0, lines[block.lines.front()].box.x1};
+    for (std::size_t i : block.lines) {
+        margins.left = std::min(margins.left, lines[i].box.x0);
+        margins.right = std::max(margins.right, lines[i].box.x1);
+    }
+    return margins;
+}
+
+bool endsWithHyphen(const Line &line)
+{
+    return !line.text.empty() && (isHyphen(line.text.back()) || line.text.back() == softHyphen);
+}
+
+bool startsWithLabel(const Line &line)
+{
+    return line.words.size() > 1 && line.text.find(U' ') != std::u32string::npos
+           && isListLabel(firstToken(line.text));
+}
+
+// Where the text after a line's list label starts.
+float textStart(const Line &line)
+{
+    return startsWithLabel(line) ? line.words[1].x0 : line.box.x0;
+}
+
+// The line ends short: the next line's first word would have fitted.
+bool hasRoomFor(const Line &line, const Line &next, float right)
+{
+    if (next.words.empty() || endsWithHyphen(line))
+        return false;
+    float word = next.words.front().x1 - next.words.front().x0;
+    return line.box.x1 + blankWidth * line.size + word < right;
+}
+
+bool sameType(const Line &a, const Line &b)
+{
+    return a.horizontal && b.horizontal && a.bold == b.bold && std::fabs(a.size - b.size) <= 0.1f * std::max(a.size, b.size);
+}
+
+bool startsListItem(const Line &previous, const Line &line)
+{
+    if (!startsWithLabel(line))
+        return false;
+    const float tolerance = sameEdge * line.size;
+    bool bullet = firstToken(line.text).size() == 1;
+    bool outdented = line.box.x0 < previous.box.x0 - tolerance;
+    bool siblingItem = startsWithLabel(previous) && std::fabs(previous.box.x0 - line.box.x0) < tolerance;
+    return bullet || outdented || siblingItem;
+}
+
+// The paragraph being built inside one block.
+class BlockParagraph {
+public:
+    BlockParagraph(const std::vector<Line> &lines, Margins margins) : lines_(lines), margins_(margins) {}
+
+    void start(std::size_t line)
+    {
+        first_ = line;
+        count_ = 1;
+    }
+
+    bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
+    {
+        const Line &previous = lines_[previousIndex], &line = lines_[lineIndex];
+        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, margins_.right))
+            return false;
+        return std::fabs(line.box.x0 - expectedLeft(previous)) < sameEdge * line.size;
+    }
+
+    void add(std::size_t line)
+    {
+        if (++count_ == 2)
+            bodyLeft_ = lines_[line].box.x0;
+    }
+
+private:
+    // Where a continuation line of this paragraph starts.
+    float expectedLeft(const Line &previous) const
+    {
+        if (count_ >= 2)
+            return bodyLeft_;
+        if (startsWithLabel(lines_[first_]))
+            return textStart(lines_[first_]);
+        return std::min(previous.box.x0, margins_.left);
+    }
+
+    const std::vector<Line> &lines_;
+    Margins margins_;
+    std::size_t first_ = 0, count_ = 0;
+    float bodyLeft_ = 0;
+};
+
+// Whether the first line of the next block goes on with the paragraph that
+// the last line of this block ends: a full line at the foot of one column
+// and a plain line at the top of the next.
+bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, const Block &next)
+{
+    const Line &last = lines[block.lines.back()], &first = lines[next.lines.front()];
+    if (!sameType(last, first) || startsWithLabel(first))
+        return false;
+    bool nextColumn = first.baseline < last.baseline - last.size && first.box.x0 > last.box.x1 - last.size;
+    if (!nextColumn)
+        return false;
+    Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
+    float right = std::max(here.right, last.box.x0 + (there.right - there.left));
+    if (hasRoomFor(last, first, right))
+        return false;
+    float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.left;
+    return first.box.x0 < bodyLeft + sameEdge * first.size;
+}
+
+} // namespace
+
+std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+                                                      const std::vector<std::size_t> &order)
+{
+    std::vector<std::vector<std::size_t>> paragraphs;
+    const Block *previousBlock = nullptr;
+    for (std::size_t b : order) {
+        const Block &block = blocks[b];
+        BlockParagraph paragraph(lines, marginsOf(lines, block));
+        for (std::size_t k = 0; k < block.lines.size(); ++k) {
+            std::size_t line = block.lines[k];
+            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line)
+                               : previousBlock && continuesInNextColumn(lines, *previousBlock, block);
+            if (joins)
+                paragraphs.back().push_back(line);
+            else
+                paragraphs.push_back({line});
+            if (k == 0 || !joins)
+                paragraph.start(line);
+            else
+                paragraph.add(line);
+        }
+        previousBlock = &block;
+    }
+    return paragraphs;
+}
+
+} // namespace tet::layout

@@ -1,0 +1,169 @@
+#include "ReadingOrder.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tet::layout {
+namespace {
+
+// Beyond this many blocks (tables, forms) the pairwise rules cost too much
+// and the blocks are read row by row.
+constexpr std::size_t maxOrderedBlocks = 300;
+
+float usualSize(const std::vector<Line> &lines)
+{
+    std::map<float, std::size_t> characters;
+    for (const Line &line : lines)
+        characters[line.size] += line.text.size();
+    auto most = std::max_element(characters.begin(), characters.end(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == characters.end() ? 0 : most->first;
+}
+
+bool readsBefore(const Block &a, const Block &b)
+{
+    return a.box.y0 < b.box.y0 || (a.box.y0 == b.box.y0 && a.box.x0 < b.box.x0);
+}
+
+// Splits off the one-line blocks of the topmost (fromTop) or bottommost row
+// when that row stands apart from the rest and is no larger than body text.
+class EdgeRows {
+public:
+    EdgeRows(const std::vector<Block> &blocks, const std::vector<Line> &lines) : blocks_(blocks), lines_(lines)
+    {
+        bodySize_ = usualSize(lines);
+    }
+
+    std::vector<std::size_t> take(std::vector<std::size_t> &rest, bool fromTop) const
+    {
+        if (rest.size() < 2)
+            return {};
+        auto edgeOf = [&](std::size_t i) { return fromTop ? blocks_[i].box.y0 : -blocks_[i].box.y1; };
+        std::size_t first = *std::min_element(rest.begin(), rest.end(),
+                                              [&](std::size_t a, std::size_t b) { return edgeOf(a) < edgeOf(b); });
+        const Line &edgeLine = lines_[blocks_[first].lines.front()];
+        std::vector<std::size_t> row, others;
+        for (std::size_t i : rest) {
+            const Block &block = blocks_[i];
+            const Line &line = lines_[block.lines.front()];
+            bool inRow = block.lines.size() == 1 && line.horizontal
+                         && std::abs(line.baseline - edgeLine.baseline) < 0.3f * edgeLine.size;
+            (inRow ? row : others).push_back(i);
+        }
+        if (others.empty() || !standsApart(row, others, fromTop))
+            return {};
+        std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return blocks_[a].box.x0 < blocks_[b].box.x0; });
+        rest = others;
+        return row;
+    }
+
+private:
+    bool standsApart(const std::vector<std::size_t> &row, const std::vector<std::size_t> &others, bool fromTop) const
+    {
+        float size = 0, near = 0, far = 0;
+        bool first = true;
+        for (std::size_t i : row) {
+            size = std::max(size, lines_[blocks_[i].lines.front()].size);
+            float edge = fromTop ? blocks_[i].box.y1 : -blocks_[i].box.y0;
+            near = first ? edge : std::max(near, edge);
+            first = false;
+        }
+        if (row.empty() || size > 1.05f * bodySize_)
+            return false;
+        first = true;
+        for (std::size_t i : others) {
+            float edge = fromTop ? blocks_[i].box.y0 : -blocks_[i].box.y1;
+            far = first ? edge : std::min(far, edge);
+            first = false;
+        }
+        return far - near >= 0.8f * size;
+    }
+
+    const std::vector<Block> &blocks_;
+    const std::vector<Line> &lines_;
+    float bodySize_ = 0;
+};
+
+bool isBetween(const Box &c, const Box &a, const Box &b)
+{
+    const Box &upper = a.y0 <= b.y0 ? a : b;
+    const Box &lower = a.y0 <= b.y0 ? b : a;
+    return c.y0 >= upper.y1 - 1 && c.y1 <= lower.y0 + 1;
+}
+
+// Whether a must be read before b; see readingOrder().
+bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a, std::size_t b)
+{
+    const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
+    if (overlapsHorizontally(boxA, boxB))
+        return readsBefore(blocks[a], blocks[b]);
+    if (boxA.x1 > boxB.x0)
+        return false;
+    return std::none_of(set.begin(), set.end(), [&](std::size_t c) {
+        const Box &boxC = blocks[c].box;
+        return c != a && c != b && overlapsHorizontally(boxC, boxA) && overlapsHorizontally(boxC, boxB)
+               && isBetween(boxC, boxA, boxB);
+    });
+}
+
+// A topological order of the precedence relation; of the blocks that may
+// come next, the topmost goes first.
+std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, std::vector<std::size_t> set)
+{
+    auto topFirst = [&](std::size_t a, std::size_t b) { return readsBefore(blocks[a], blocks[b]); };
+    std::sort(set.begin(), set.end(), topFirst);
+    const std::size_t n = set.size();
+    if (n > maxOrderedBlocks)
+        return set;
+    std::vector<std::vector<std::size_t>> successors(n);
+    std::vector<std::size_t> predecessors(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (i != j && precedes(blocks, set, set[i], set[j])) {
+                successors[i].push_back(j);
+                ++predecessors[j];
+            }
+        }
+    }
+    std::vector<std::size_t> order;
+    std::vector<bool> done(n, false);
+    while (order.size() < n) {
+        // set is sorted top first, so the first free block is the topmost;
+        // a cycle (overlapping blocks) is broken by taking the topmost left.
+        std::size_t next = n;
+        for (std::size_t i = 0; i < n && next == n; ++i) {
+            if (!done[i] && predecessors[i] == 0)
+                next = i;
+        }
+        for (std::size_t i = 0; i < n && next == n; ++i) {
+            if (!done[i])
+                next = i;
+        }
+        done[next] = true;
+        order.push_back(set[next]);
+        for (std::size_t j : successors[next]) {
+            if (predecessors[j] > 0)
+                --predecessors[j];
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+std::vector<std::size_t> readingOrder(const std::vector<Block> &blocks, const std::vector<Line> &lines)
+{
+    std::vector<std::size_t> rest(blocks.size());
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        rest[i] = i;
+    EdgeRows edges(blocks, lines);
+    std::vector<std::size_t> header = edges.take(rest, true);
+    std::vector<std::size_t> footer = edges.take(rest, false);
+    std::vector<std::size_t> order = header;
+    for (std::size_t i : orderBody(blocks, rest))
+        order.push_back(i);
+    order.insert(order.end(), footer.begin(), footer.end());
+    return order;
+}
+
+} // namespace tet::layout

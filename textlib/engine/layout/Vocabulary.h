@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PageLayout.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace tet::layout {
+
+// The word forms a document uses, gathered page by page, as evidence for
+// undoing hyphenation: a form seen whole inside a line is a real word.
+// Words cut at a line end are left out. Lookups ignore case.
+class Vocabulary {
+public:
+    // Adds the page's words once, however often the page is laid out.
+    void addPage(int pageNumber, const PageLayout &page);
+
+    bool hasWord(std::u32string_view word) const;
+    // A compound written with a hyphen, such as "well-known".
+    bool hasHyphenated(std::u32string_view word) const;
+
+    // The word without the punctuation around it: "(well-known)," -> "well-known".
+    static std::u32string_view core(std::u32string_view token);
+
+private:
+    void addToken(std::u32string_view token);
+
+    std::set<int> pages_;
+    std::unordered_set<std::u32string> words_;
+    std::unordered_set<std::u32string> hyphenated_;
+};
+
+} // namespace tet::layout
