@@ -11,13 +11,15 @@ bool keepsHyphen(std::u32string_view before, std::u32string_view after, const Vo
     std::u32string_view left = Vocabulary::core(before), right = Vocabulary::core(after);
     if (left.empty() || right.empty())
         return true;
-    std::u32string hyphenated = std::u32string(left) + U'-' + std::u32string(right);
-    if (vocabulary.hasHyphenated(hyphenated))
+    const std::u32string leftWord(left), rightWord(right);
+    if (vocabulary.hasHyphenated(leftWord + U'-' + rightWord))
         return true;
-    if (vocabulary.hasWord(std::u32string(left) + std::u32string(right)))
-        return false;
     std::u32string_view lastPart = left.substr(left.find_last_of(U"-\u2010") + 1);
     bool alreadyHyphenated = lastPart.size() < left.size();
+    // "well-at" + "tended": the whole compound, or its last part, is known.
+    if (vocabulary.hasWord(std::u32string(lastPart) + rightWord)
+        || (alreadyHyphenated && vocabulary.hasHyphenated(leftWord + rightWord)))
+        return false;
     return alreadyHyphenated || lastPart.size() < 2 || isDigit(left.back()) || isDigit(right.front())
            || isUpper(right.front());
 }

@@ -9,8 +9,6 @@
 namespace tet::layout {
 namespace {
 
-// Gaps narrower than this (in ems) are word spaces, however loose.
-constexpr float minGutter = 0.8f;
 // Gaps at least this wide separate text whatever lies around them.
 constexpr float certainGutter = 3.0f;
 // How far above and below (in ems) a gap is compared with other rows.
@@ -22,9 +20,9 @@ bool isLabelPiece(const std::vector<Fragment> &piece, float size)
         return false;
     std::u32string text;
     for (const Fragment &fragment : piece) {
-        for (const Glyph &g : fragment.source->glyphs) {
-            if (!isBlank(g.c))
-                text += g.c;
+        for (std::size_t i = fragment.begin; i < fragment.end; ++i) {
+            if (!isBlank(fragment.source->glyphs[i].c))
+                text += fragment.source->glyphs[i].c;
         }
     }
     return isListLabel(text);

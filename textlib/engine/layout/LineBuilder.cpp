@@ -95,17 +95,36 @@ private:
     int letters_ = 0, boldLetters_ = 0;
 };
 
+// The glyphs of a piece left to right. Each fragment keeps its own order,
+// in which the letters of an expanded ligature may share or even reverse
+// their pen positions; fragments are merged by pen position, so that words
+// drawn one by one and fake-bold copies fall into place.
+std::vector<const Glyph *> mergedGlyphs(const std::vector<Fragment> &piece)
+{
+    std::vector<std::size_t> next(piece.size(), 0);
+    std::vector<const Glyph *> glyphs;
+    for (;;) {
+        const Glyph *leftmost = nullptr;
+        std::size_t from = 0;
+        for (std::size_t f = 0; f < piece.size(); ++f) {
+            const auto &source = piece[f].source->glyphs;
+            std::size_t i = piece[f].begin + next[f];
+            if (i < piece[f].end && (!leftmost || source[i].originX < leftmost->originX)) {
+                leftmost = &source[i];
+                from = f;
+            }
+        }
+        if (!leftmost)
+            return glyphs;
+        glyphs.push_back(leftmost);
+        ++next[from];
+    }
+}
+
 void addPiece(const PageText &page, const std::vector<Fragment> &piece, float baseline, std::vector<Line> &lines)
 {
-    std::vector<const Glyph *> glyphs;
-    for (const Fragment &fragment : piece) {
-        for (const Glyph &g : fragment.source->glyphs)
-            glyphs.push_back(&g);
-    }
-    std::stable_sort(glyphs.begin(), glyphs.end(),
-                     [](const Glyph *a, const Glyph *b) { return a->originX < b->originX; });
     LineAssembler assembler(page, true);
-    for (const Glyph *g : glyphs)
+    for (const Glyph *g : mergedGlyphs(piece))
         assembler.add(*g);
     if (!assembler.empty())
         lines.push_back(assembler.finish(baseline));

@@ -13,6 +13,8 @@ namespace {
 constexpr float sameEdge = 0.5f;
 // The blank a line would need before one more word, in ems.
 constexpr float blankWidth = 0.3f;
+// How far (in ems) the lines of a list item may hang in from its label.
+constexpr float maxHangingIndent = 4.0f;
 
 struct Margins {
     float left = 0, right = 0;
@@ -37,12 +39,6 @@ bool startsWithLabel(const Line &line)
 {
     return line.words.size() > 1 && line.text.find(U' ') != std::u32string::npos
            && isListLabel(firstToken(line.text));
-}
-
-// Where the text after a line's list label starts.
-float textStart(const Line &line)
-{
-    return startsWithLabel(line) ? line.words[1].x0 : line.box.x0;
 }
 
 // The line ends short: the next line's first word would have fitted.
@@ -86,7 +82,10 @@ public:
         const Line &previous = lines_[previousIndex], &line = lines_[lineIndex];
         if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, margins_.right))
             return false;
-        return std::fabs(line.box.x0 - expectedLeft(previous)) < sameEdge * line.size;
+        const float tolerance = sameEdge * line.size;
+        if (count_ == 1 && opensHangingIndent(previous))
+            return line.box.x0 > previous.box.x0 - tolerance && line.box.x0 < previous.box.x0 + maxHangingIndent * line.size;
+        return std::fabs(line.box.x0 - expectedLeft(previous)) < tolerance;
     }
 
     void add(std::size_t line)
@@ -96,14 +95,18 @@ public:
     }
 
 private:
-    // Where a continuation line of this paragraph starts.
+    // A first line that may have its following lines indented under it: a
+    // list label, or a first line that is itself not indented.
+    bool opensHangingIndent(const Line &first) const
+    {
+        return startsWithLabel(first) || first.box.x0 < margins_.left + sameEdge * first.size;
+    }
+
+    // Where a continuation line of this paragraph starts: under the second
+    // line, or, after a first line, at the block's left edge.
     float expectedLeft(const Line &previous) const
     {
-        if (count_ >= 2)
-            return bodyLeft_;
-        if (startsWithLabel(lines_[first_]))
-            return textStart(lines_[first_]);
-        return std::min(previous.box.x0, margins_.left);
+        return count_ >= 2 ? bodyLeft_ : std::min(previous.box.x0, margins_.left);
     }
 
     const std::vector<Line> &lines_;

@@ -91,10 +91,35 @@ bool isBetween(const Box &c, const Box &a, const Box &b)
     return c.y0 >= upper.y1 - 1 && c.y1 <= lower.y0 + 1;
 }
 
+// A block above two side-by-side blocks (a title over columns).
+std::vector<bool> spanningBlocks(const std::vector<Block> &blocks, const std::vector<std::size_t> &set)
+{
+    std::vector<bool> spanning(blocks.size(), false);
+    for (std::size_t s : set) {
+        const Box &top = blocks[s].box;
+        std::vector<const Box *> below;
+        for (std::size_t c : set) {
+            const Box &box = blocks[c].box;
+            if (c != s && box.y0 >= top.y1 - 1 && overlapsHorizontally(box, top))
+                below.push_back(&box);
+        }
+        for (std::size_t i = 0; i < below.size() && !spanning[s]; ++i) {
+            for (std::size_t j = i + 1; j < below.size() && !spanning[s]; ++j)
+                spanning[s] = !overlapsHorizontally(*below[i], *below[j]);
+        }
+    }
+    return spanning;
+}
+
 // Whether a must be read before b; see readingOrder().
-bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a, std::size_t b)
+bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const std::vector<bool> &spanning,
+              std::size_t a, std::size_t b)
 {
     const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
+    if (spanning[a] && boxB.y0 >= boxA.y1 - 1)
+        return true;
+    if (spanning[b] && boxA.y0 >= boxB.y1 - 1)
+        return false;
     if (overlapsHorizontally(boxA, boxB))
         return readsBefore(blocks[a], blocks[b]);
     if (boxA.x1 > boxB.x0)
@@ -115,11 +140,12 @@ std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, std::vector
     const std::size_t n = set.size();
     if (n > maxOrderedBlocks)
         return set;
+    const std::vector<bool> spanning = spanningBlocks(blocks, set);
     std::vector<std::vector<std::size_t>> successors(n);
     std::vector<std::size_t> predecessors(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
-            if (i != j && precedes(blocks, set, set[i], set[j])) {
+            if (i != j && precedes(blocks, set, spanning, set[i], set[j])) {
                 successors[i].push_back(j);
                 ++predecessors[j];
             }

@@ -4,25 +4,44 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace tet::layout {
 namespace {
 
-float median(std::vector<float> values)
+float median(std::vector<float> &values)
 {
     auto middle = values.begin() + static_cast<long>(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
 
-std::optional<Fragment> fragmentOf(const TextLine &line)
+// Finishes a fragment from the glyphs' baselines and sizes.
+void addFragment(Fragment fragment, std::vector<float> &baselines, std::vector<float> &sizes,
+                 std::vector<Fragment> &fragments)
 {
-    Fragment fragment{&line, 0, 0, 0, 0};
+    if (baselines.empty())
+        return;
+    fragment.baseline = median(baselines);
+    fragment.size = std::max(median(sizes), 1.0f);
+    fragments.push_back(fragment);
+    baselines.clear();
+    sizes.clear();
+}
+
+// The line's glyphs as fragments, cut at gaps wide enough to be gutters.
+void addFragments(const TextLine &line, std::vector<Fragment> &fragments)
+{
+    Fragment fragment{&line, 0, 0, 0, 0, 0, 0};
     std::vector<float> baselines, sizes;
-    for (const Glyph &g : line.glyphs) {
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+        const Glyph &g = line.glyphs[i];
         if (isBlank(g.c))
             continue;
+        if (!baselines.empty() && g.box.x0 - fragment.x1 >= minGutter * std::max(g.size, 1.0f)) {
+            fragment.end = i;
+            addFragment(fragment, baselines, sizes, fragments);
+            fragment.begin = i;
+        }
         if (baselines.empty()) {
             fragment.x0 = g.box.x0;
             fragment.x1 = g.box.x1;
@@ -32,11 +51,8 @@ std::optional<Fragment> fragmentOf(const TextLine &line)
         baselines.push_back(g.originY);
         sizes.push_back(g.size);
     }
-    if (baselines.empty())
-        return std::nullopt;
-    fragment.baseline = median(std::move(baselines));
-    fragment.size = std::max(median(std::move(sizes)), 1.0f);
-    return fragment;
+    fragment.end = line.glyphs.size();
+    addFragment(fragment, baselines, sizes, fragments);
 }
 
 } // namespace
@@ -52,8 +68,7 @@ std::vector<Row> buildRows(const PageText &page)
     for (const TextLine &line : page.lines) {
         if (!isHorizontal(line))
             continue;
-        if (auto fragment = fragmentOf(line))
-            fragments.push_back(*fragment);
+        addFragments(line, fragments);
     }
     std::stable_sort(fragments.begin(), fragments.end(),
                      [](const Fragment &a, const Fragment &b) { return a.baseline < b.baseline; });

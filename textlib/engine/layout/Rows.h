@@ -6,9 +6,11 @@
 
 namespace tet::layout {
 
-// A run of glyphs the PDF library kept together on one horizontal baseline.
+// A run of glyphs the PDF library kept together on one horizontal baseline,
+// cut where a gap could be a column gutter.
 struct Fragment {
     const TextLine *source = nullptr;
+    std::size_t begin = 0, end = 0;  // glyph range in source
     float baseline = 0;
     float size = 0;
     float x0 = 0, x1 = 0;  // extent of the visible glyphs
@@ -21,6 +23,9 @@ struct Row {
     float size = 0;
     std::vector<Fragment> fragments;
 };
+
+// Gaps narrower than this (in ems) are word spaces, however loose.
+constexpr float minGutter = 0.8f;
 
 bool isHorizontal(const TextLine &line);
 
