@@ -14,6 +14,13 @@ std::u32string_view lastToken(std::u32string_view text)
     return blank == std::u32string_view::npos ? text : text.substr(blank + 1);
 }
 
+// A dash set close to the word before it ("9:30–", "ledger—") binds to the
+// next line's first word too.
+bool endsWithClosedDash(std::u32string_view text)
+{
+    return text.size() >= 2 && (text.back() == 0x2013 || text.back() == 0x2014) && !isBlank(text[text.size() - 2]);
+}
+
 // Appends the next line, deciding what the line break becomes.
 void appendLine(std::u32string &text, std::u32string_view line, const Vocabulary &vocabulary)
 {
@@ -24,13 +31,13 @@ void appendLine(std::u32string &text, std::u32string_view line, const Vocabulary
     char32_t last = text.back();
     if (last == softHyphen) {
         text.pop_back();
-    } else if (isHyphen(last) && text.size() >= 2 && isLetter(text[text.size() - 2]) && !line.empty()
-               && isLetter(line.front())) {
+    } else if (isHyphen(last) && text.size() >= 2 && (isLetter(text[text.size() - 2]) || isDigit(text[text.size() - 2]))
+               && !line.empty() && (isLetter(line.front()) || isDigit(line.front()))) {
         std::u32string_view before = lastToken(text);
         before.remove_suffix(1);
         if (!keepsHyphen(before, line.substr(0, line.find(U' ')), vocabulary))
             text.pop_back();
-    } else if (!(isCjk(last) || (!line.empty() && isCjk(line.front())))) {
+    } else if (!(isCjk(last) || (!line.empty() && isCjk(line.front())) || endsWithClosedDash(text))) {
         text += U'\n';
     }
     text += line;

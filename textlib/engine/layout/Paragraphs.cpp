@@ -13,20 +13,32 @@ namespace {
 constexpr float sameEdge = 0.5f;
 // The blank a line would need before one more word, in ems.
 constexpr float blankWidth = 0.3f;
+// The share of a ragged block's width a line must leave free, beyond the
+// next word, to end its paragraph.
+constexpr float raggedSlack = 0.15f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
 
+// A block's left and right edges. In ragged text (most lines end short of
+// the right edge) the lines were not all broken by width alone, so a line
+// ends a paragraph only when it leaves clearly more room than the next word.
 struct Margins {
     float left = 0, right = 0;
+    float slack = 0;
 };
 
 Margins marginsOf(const std::vector<Line> &lines, const Block &block)
 {
-    Margins margins{lines[block.lines.front()].box.x0, lines[block.lines.front()].box.x1};
+    Margins margins{lines[block.lines.front()].box.x0, lines[block.lines.front()].box.x1, 0};
     for (std::size_t i : block.lines) {
         margins.left = std::min(margins.left, lines[i].box.x0);
         margins.right = std::max(margins.right, lines[i].box.x1);
     }
+    std::size_t full = std::count_if(block.lines.begin(), block.lines.end() - 1, [&](std::size_t i) {
+        return lines[i].box.x1 > margins.right - lines[i].size;
+    });
+    if (2 * full < block.lines.size() - 1)
+        margins.slack = raggedSlack * (margins.right - margins.left);
     return margins;
 }
 
@@ -42,12 +54,12 @@ bool startsWithLabel(const Line &line)
 }
 
 // The line ends short: the next line's first word would have fitted.
-bool hasRoomFor(const Line &line, const Line &next, float right)
+bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
 {
     if (next.words.empty() || endsWithHyphen(line))
         return false;
     float word = next.words.front().x1 - next.words.front().x0;
-    return line.box.x1 + blankWidth * line.size + word < right;
+    return line.box.x1 + blankWidth * line.size + word + margins.slack < margins.right;
 }
 
 bool sameType(const Line &a, const Line &b)
@@ -80,12 +92,21 @@ public:
     bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
     {
         const Line &previous = lines_[previousIndex], &line = lines_[lineIndex];
-        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, margins_.right))
+        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, margins_))
             return false;
         const float tolerance = sameEdge * line.size;
         if (count_ == 1 && opensHangingIndent(previous))
             return line.box.x0 > previous.box.x0 - tolerance && line.box.x0 < previous.box.x0 + maxHangingIndent * line.size;
         return std::fabs(line.box.x0 - expectedLeft(previous)) < tolerance;
+    }
+
+    // The block's first line goes on with a paragraph from the previous
+    // column, so it is no first line.
+    void resume(std::size_t line)
+    {
+        first_ = line;
+        count_ = 2;
+        bodyLeft_ = lines_[line].box.x0;
     }
 
     void add(std::size_t line)
@@ -127,8 +148,8 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
     if (!nextColumn)
         return false;
     Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
-    float right = std::max(here.right, last.box.x0 + (there.right - there.left));
-    if (hasRoomFor(last, first, right))
+    here.right = std::max(here.right, last.box.x0 + (there.right - there.left));
+    if (hasRoomFor(last, first, here))
         return false;
     float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.left;
     return first.box.x0 < bodyLeft + sameEdge * first.size;
@@ -152,8 +173,10 @@ std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &l
                 paragraphs.back().push_back(line);
             else
                 paragraphs.push_back({line});
-            if (k == 0 || !joins)
+            if (!joins)
                 paragraph.start(line);
+            else if (k == 0)
+                paragraph.resume(line);
             else
                 paragraph.add(line);
         }
