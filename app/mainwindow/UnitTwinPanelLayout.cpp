@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 std::pair<QRect, QRect> SplitTwinPanels(const QRect& area)
 {
-    const int height = (area.height() - kTwinPanelGap) / 2;
+    // Never negative, even when the area is smaller than the gap.
+    const int height = std::max(0, (area.height() - kTwinPanelGap) / 2);
     const QRect upper(area.left(), area.top(), area.width(), height);
     const QRect lower(area.left(), area.top() + height + kTwinPanelGap, area.width(), height);
     return {upper, lower};
