@@ -1,0 +1,17 @@
+# cmake -DLIBRARY=libnvpdf.so -DNM=nm -P CheckExports.cmake
+# Fails unless the library's defined dynamic symbols are exactly getText.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL "getText")
+  message(FATAL_ERROR "libnvpdf.so exports: ${names} (expected getText only)")
+endif()
+message(STATUS "libnvpdf.so exports getText only")

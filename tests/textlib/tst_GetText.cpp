@@ -1,0 +1,458 @@
+// getText end to end: libnvpdf.so over the real engine, with PDFs made by
+// the fixture maker (Parts 1.2 and 1.3).
+#include "ExpectedText.h"
+#include "PdfFixture.h"
+#include "nvpdf.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Ranges = QList<QPair<int, int>>;
+
+bool exists(const std::string &path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::vector<PageRange> toRanges(const Ranges &list)
+{
+    std::vector<PageRange> ranges;
+    for (const auto &pair : list)
+        ranges.push_back(PageRange{pair.first, pair.second});
+    return ranges;
+}
+
+Ranges fromRanges(const std::vector<PageRange> &ranges)
+{
+    Ranges list;
+    for (const PageRange &r : ranges)
+        list.append({r.first, r.last});
+    return list;
+}
+
+fixture::PdfSpec pdfOf(std::vector<std::vector<std::string>> pages)
+{
+    fixture::PdfSpec spec;
+    spec.pages = std::move(pages);
+    return spec;
+}
+
+// "Page a" ... "Page b" as paragraphs, each optionally after its marker.
+expected::TextFile numberedPages(bool utf16, bool markers, int from, int to)
+{
+    expected::TextFile file(utf16);
+    file.bom();
+    for (int p = from; p <= to; ++p) {
+        if (markers)
+            file.marker(p);
+        file.paragraph("Page " + QString::number(p));
+    }
+    return file;
+}
+
+} // namespace
+
+class TestGetText : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::string hello_, numbered10_, numbered12_, emptyPages_, longParagraph_;
+    std::string aes_, rc4_, oddPassword_;
+    std::string missing_, zeroBytes_, notPdf_, headerOnly_, truncated_, noPages_;
+    std::string txt_;
+    const std::int32_t noCancel_ = 0;
+
+    std::string path(const std::string &name) const { return dir_.path().toStdString() + "/" + name; }
+
+    std::int32_t convert(const std::string &pdf, std::vector<PageRange> &ranges, const char *options = nullptr,
+                         bool markers = false, bool utf16 = false, const std::int32_t *cancel = nullptr,
+                         const std::string *txt = nullptr)
+    {
+        return getText(pdf.c_str(), (txt ? *txt : txt_).c_str(), ranges.data(),
+                       static_cast<std::int32_t>(ranges.size()), options, cancel ? cancel : &noCancel_, 0, "",
+                       markers ? 1 : 0, utf16 ? 1 : 0);
+    }
+    QByteArray output() const { return QByteArray::fromStdString(fixture::readBytes(txt_)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        hello_ = path("hello.pdf");
+        QVERIFY(fixture::writePdf(hello_, pdfOf({{"Hello", "World"}})));
+        numbered10_ = path("numbered10.pdf");
+        QVERIFY(fixture::writeNumberedPdf(numbered10_, 10));
+        numbered12_ = path("numbered12.pdf");
+        QVERIFY(fixture::writeNumberedPdf(numbered12_, 12));
+        emptyPages_ = path("empty-pages.pdf");
+        QVERIFY(fixture::writePdf(emptyPages_, pdfOf({{}, {}, {}})));
+        longParagraph_ = path("long.pdf");
+        QVERIFY(fixture::writePdf(longParagraph_,
+                                  pdfOf({{"The quick brown fox jumps over the lazy dog and keeps running through the "
+                                     "field until the evening comes and the light fades over the distant hills.",
+                                     "Second paragraph."}})));
+
+        fixture::PdfSpec locked = pdfOf({{"Locked text"}});
+        locked.encryption = fixture::Encryption::Aes256;
+        locked.userPassword = "secret";
+        aes_ = path("aes256.pdf");
+        QVERIFY(fixture::writePdf(aes_, locked));
+        locked.encryption = fixture::Encryption::Rc4_128;
+        rc4_ = path("rc4.pdf");
+        QVERIFY(fixture::writePdf(rc4_, locked));
+        locked.encryption = fixture::Encryption::Aes256;
+        locked.userPassword = "pa ss}w\\rd";
+        oddPassword_ = path("odd-password.pdf");
+        QVERIFY(fixture::writePdf(oddPassword_, locked));
+
+        missing_ = path("missing.pdf");
+        zeroBytes_ = path("zero.pdf");
+        QVERIFY(fixture::writeBytes(zeroBytes_, ""));
+        notPdf_ = path("not.pdf");
+        QVERIFY(fixture::writeBytes(notPdf_, "This is a plain text file, not a PDF.\n"));
+        headerOnly_ = path("header-only.pdf");
+        QVERIFY(fixture::writeBytes(headerOnly_, "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"));
+        const std::string whole = fixture::readBytes(hello_);
+        truncated_ = path("truncated.pdf");
+        QVERIFY(fixture::writeBytes(truncated_, whole.substr(0, whole.size() / 3)));
+        noPages_ = path("no-pages.pdf");
+        QVERIFY(fixture::writeBytes(noPages_, "%PDF-1.4\n"
+                                              "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
+                                              "trailer << /Root 1 0 R /Size 3 >>\n%%EOF\n"));
+    }
+
+    void init()
+    {
+        txt_ = path("out.txt");
+        ::unlink(txt_.c_str());
+    }
+
+    // The example of Part 1.3, byte for byte.
+    void helloWorldExample_data()
+    {
+        const QByteArray hyphens(61, '-');
+        const QByteArray marker = hyphens + "page 1" + hyphens;
+        const QByteArray markerUtf16 = expected::utf16le(QString::fromLatin1(marker));
+        const QByteArray end8("\r\n\r\n");
+        const QByteArray end16("\r\0\n\0\r\0\n\0", 8);
+        QTest::addColumn<bool>("markers");
+        QTest::addColumn<bool>("utf16");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8, markers") << true << false
+                                        << QByteArray("\xEF\xBB\xBF") + marker + end8 + "Hello" + end8 + "World" + end8;
+        QTest::newRow("UTF-8, no markers") << false << false << QByteArray("\xEF\xBB\xBF") + "Hello" + end8 + "World" + end8;
+        QTest::newRow("UTF-16, markers") << true << true
+                                         << QByteArray("\xFF\xFE") + markerUtf16 + end16
+                                                + QByteArray("H\0e\0l\0l\0o\0", 10) + end16
+                                                + QByteArray("W\0o\0r\0l\0d\0", 10) + end16;
+        QTest::newRow("UTF-16, no markers") << false << true
+                                            << QByteArray("\xFF\xFE") + QByteArray("H\0e\0l\0l\0o\0", 10) + end16
+                                                   + QByteArray("W\0o\0r\0l\0d\0", 10) + end16;
+    }
+    void helloWorldExample()
+    {
+        QFETCH(bool, markers);
+        QFETCH(bool, utf16);
+        QFETCH(QByteArray, bytes);
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(hello_, ranges, nullptr, markers, utf16), NVPDF_OK);
+        QCOMPARE(output(), bytes);
+    }
+
+    void markerWidthFromPage10()
+    {
+        for (bool utf16 : {false, true}) {
+            std::vector<PageRange> ranges{{9, 12}};
+            QCOMPARE(convert(numbered12_, ranges, nullptr, true, utf16), NVPDF_OK);
+            QCOMPARE(output(), numberedPages(utf16, true, 9, 12).bytes());
+        }
+        std::vector<PageRange> ranges{{9, 10}};
+        QCOMPARE(convert(numbered12_, ranges, nullptr, true, false), NVPDF_OK);
+        const QList<QByteArray> lines = output().mid(3).split('\n');
+        QCOMPARE(lines.at(0).size(), 128 + 1);  // 61 + "page 9" + 61, then CR
+        QCOMPARE(lines.at(4).size(), 129 + 1);  // one more digit for page 10
+    }
+
+    // Part 1.2's edge cases on a 10-page document; the cancel flag is set
+    // where the call must not read it.
+    void ranges_data()
+    {
+        QTest::addColumn<Ranges>("ranges");
+        QTest::addColumn<int>("cancel");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<Ranges>("after");
+        QTest::newRow("(7,3)") << Ranges{{7, 3}} << 0 << int(NVPDF_OK) << 3 << 7 << Ranges{{3, 7}};
+        QTest::newRow("(2,99)") << Ranges{{2, 99}} << 0 << int(NVPDF_OK) << 2 << 10 << Ranges{{2, 10}};
+        QTest::newRow("(12,12)") << Ranges{{12, 12}} << 0 << int(NVPDF_OK) << 1 << 0 << Ranges{{12, 12}};
+        QTest::newRow("(12,12), flag set: skipped, never read")
+            << Ranges{{12, 12}} << 1 << int(NVPDF_OK) << 1 << 0 << Ranges{{12, 12}};
+        QTest::newRow("(12,15)") << Ranges{{12, 15}} << 0 << int(NVPDF_OK) << 1 << 0 << Ranges{{12, 15}};
+        QTest::newRow("(12,15), flag set: read per page number")
+            << Ranges{{12, 15}} << 1 << int(NVPDF_CANCELLED) << 1 << 0 << Ranges{{12, 15}};
+        QTest::newRow("rangeCount 0, flag set: never read") << Ranges{} << 1 << int(NVPDF_OK) << 1 << 0 << Ranges{};
+        QTest::newRow("flag set before the call") << Ranges{{1, 10}} << 1 << int(NVPDF_CANCELLED) << 1 << 0
+                                                  << Ranges{{1, 10}};
+    }
+    void ranges()
+    {
+        QFETCH(Ranges, ranges);
+        QFETCH(int, cancel);
+        QFETCH(int, result);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(Ranges, after);
+        for (bool utf16 : {false, true}) {
+            std::vector<PageRange> array = toRanges(ranges);
+            const std::int32_t flag = cancel;
+            QCOMPARE(convert(numbered10_, array, nullptr, false, utf16, &flag), result);
+            QCOMPARE(output(), numberedPages(utf16, false, from, to).bytes());
+            QCOMPARE(fromRanges(array), after);
+        }
+    }
+
+    void severalRangesInArrayOrder()
+    {
+        std::vector<PageRange> ranges{{9, 10}, {2, 1}};
+        QCOMPARE(convert(numbered10_, ranges, nullptr, true), NVPDF_OK);
+        expected::TextFile want(false);
+        want.bom().marker(9).paragraph("Page 9").marker(10).paragraph("Page 10");
+        want.marker(1).paragraph("Page 1").marker(2).paragraph("Page 2");
+        QCOMPARE(output(), want.bytes());
+    }
+
+    void pagesWithoutText()
+    {
+        std::vector<PageRange> ranges{{1, 3}};
+        QCOMPARE(convert(emptyPages_, ranges, nullptr, true), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().marker(1).marker(2).marker(3).bytes());
+        QCOMPARE(convert(emptyPages_, ranges), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().bytes());
+    }
+
+    // A paragraph wrapped over several lines comes out on one line.
+    void wrappedParagraphOnOneLine()
+    {
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(longParagraph_, ranges), NVPDF_OK);
+        expected::TextFile want(false);
+        want.bom()
+            .paragraph("The quick brown fox jumps over the lazy dog and keeps running through the field until the "
+                       "evening comes and the light fades over the distant hills.")
+            .paragraph("Second paragraph.");
+        QCOMPARE(output(), want.bytes());
+    }
+
+    // Inputs the engine cannot open: result 2, no output file, no crash.
+    void unreadableInputs_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("zero-byte file") << "zero";
+        QTest::newRow("not a PDF") << "notpdf";
+        QTest::newRow("PDF header only") << "header";
+        QTest::newRow("encrypted, no password") << "aes";
+    }
+    void unreadableInputs()
+    {
+        QFETCH(QString, which);
+        const std::map<QString, std::string> files{{"missing", missing_}, {"zero", zeroBytes_}, {"notpdf", notPdf_},
+                                                   {"header", headerOnly_}, {"aes", aes_}};
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(files.at(which), ranges), NVPDF_OPEN_FAILED);
+        QVERIFY(!exists(txt_));
+        // An existing output file is not touched.
+        QVERIFY(fixture::writeBytes(txt_, "previous"));
+        QCOMPARE(convert(files.at(which), ranges), NVPDF_OPEN_FAILED);
+        QCOMPARE(fixture::readBytes(txt_), std::string("previous"));
+    }
+
+    void pdfPathNull()
+    {
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(getText(nullptr, txt_.c_str(), ranges.data(), 1, nullptr, &noCancel_, 0, nullptr, 0, 0),
+                 NVPDF_OPEN_FAILED);
+        QVERIFY(!exists(txt_));
+    }
+
+    // Truncated PDFs. Without its cross-reference table and trailer the file
+    // is repaired and converts in full; cut inside an object, the engine
+    // cannot open it (result 2, like mutool). At any cut: no crash, a known
+    // code, no stray file.
+    void truncatedPdf()
+    {
+        const std::string whole = fixture::readBytes(hello_);
+        const std::size_t xref = whole.rfind("\nxref");
+        QVERIFY(xref != std::string::npos);
+        const std::string noTrailer = path("no-trailer.pdf");
+        QVERIFY(fixture::writeBytes(noTrailer, whole.substr(0, xref + 1)));
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(noTrailer, ranges), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
+
+        const std::size_t pageObject = whole.find("/Type/Page/");
+        QVERIFY(pageObject != std::string::npos);
+        const std::string cutInObject = path("cut-in-object.pdf");
+        QVERIFY(fixture::writeBytes(cutInObject, whole.substr(0, pageObject + 20)));
+        ::unlink(txt_.c_str());
+        QCOMPARE(convert(cutInObject, ranges), NVPDF_OPEN_FAILED);
+        QVERIFY(!exists(txt_));
+
+        for (std::size_t cut = 0; cut < whole.size(); cut += 37) {
+            QVERIFY(fixture::writeBytes(truncated_, whole.substr(0, cut)));
+            ::unlink(txt_.c_str());
+            std::vector<PageRange> all{{1, 5}};
+            const std::int32_t result = convert(truncated_, all, nullptr, true);
+            QVERIFY2(result == NVPDF_OK || result == NVPDF_OPEN_FAILED || result == NVPDF_NO_PAGES,
+                     qPrintable(QString("cut at %1 gives %2").arg(cut).arg(result)));
+            if (result == NVPDF_OK)
+                QVERIFY(output().startsWith("\xEF\xBB\xBF"));
+            else
+                QVERIFY(!exists(txt_));
+        }
+    }
+
+    void documentWithoutPages()
+    {
+        std::vector<PageRange> ranges{{1, 1}};
+        const std::int32_t result = convert(noPages_, ranges);
+        QCOMPARE(result, NVPDF_NO_PAGES);
+        QVERIFY(!exists(txt_));
+    }
+
+    void outputFolderMissing()
+    {
+        std::vector<PageRange> ranges{{1, 1}};
+        txt_ = path("no/such/folder/out.txt");
+        QCOMPARE(convert(hello_, ranges), NVPDF_CREATE_FAILED);
+        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(path("no")));
+    }
+
+    void outputPathIsTheInput()
+    {
+        const std::string copy = path("self.pdf");
+        QVERIFY(fixture::writeBytes(copy, fixture::readBytes(hello_)));
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(copy, ranges, nullptr, false, false, nullptr, &copy), NVPDF_CREATE_FAILED);
+        QCOMPARE(fixture::readBytes(copy), fixture::readBytes(hello_));
+    }
+
+    // Result 5: nothing reached the file (here: a file size limit of 0).
+    void emptyOutputIsDeleted()
+    {
+        struct rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit zero = saved;
+        zero.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &zero), 0);
+        std::vector<PageRange> ranges{{1, 1}};
+        const std::int32_t result = convert(hello_, ranges, nullptr, true, false);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(result, NVPDF_EMPTY_OUTPUT);
+        QVERIFY(!exists(txt_));
+    }
+
+    void existingOutputReplaced()
+    {
+        QVERIFY(fixture::writeBytes(txt_, std::string(10000, 'x')));
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(hello_, ranges), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
+    }
+
+    void encrypted_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("result");
+        QTest::newRow("AES-256, no password") << "aes" << QByteArray() << int(NVPDF_OPEN_FAILED);
+        QTest::newRow("AES-256, wrong password") << "aes" << QByteArray("password={wrong}") << int(NVPDF_OPEN_FAILED);
+        QTest::newRow("AES-256, right password") << "aes" << QByteArray("password={secret}") << int(NVPDF_OK);
+        QTest::newRow("AES-256, unquoted password") << "aes" << QByteArray("password=secret") << int(NVPDF_OK);
+        QTest::newRow("RC4-128, no password") << "rc4" << QByteArray() << int(NVPDF_OPEN_FAILED);
+        QTest::newRow("RC4-128, right password") << "rc4" << QByteArray("password={secret}") << int(NVPDF_OK);
+        QTest::newRow("password with blank, brace, backslash")
+            << "odd" << QByteArray("password={pa ss\\}w\\\\rd}") << int(NVPDF_OK);
+        QTest::newRow("that password unquoted fails") << "odd" << QByteArray("password=pa ss}w\\rd")
+                                                      << int(NVPDF_OPEN_FAILED);
+    }
+    void encrypted()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, options);
+        QFETCH(int, result);
+        const std::map<QString, std::string> files{{"aes", aes_}, {"rc4", rc4_}, {"odd", oddPassword_}};
+        for (bool utf16 : {false, true}) {
+            std::vector<PageRange> ranges{{1, 1}};
+            QCOMPARE(convert(files.at(which), ranges, options.isNull() ? nullptr : options.constData(), true, utf16),
+                     result);
+            if (result == NVPDF_OK)
+                QCOMPARE(output(), expected::TextFile(utf16).bom().marker(1).paragraph("Locked text").bytes());
+            else
+                QVERIFY(!exists(txt_));
+        }
+    }
+
+    // Paths are bytes: a non-UTF-8 output name is used as given; the PDF
+    // path is UTF-8.
+    void pathsAreBytes()
+    {
+        const std::string pdf = path("caf\xC3\xA9 \xE6\x96\x87.pdf");
+        QVERIFY(fixture::writeBytes(pdf, fixture::readBytes(hello_)));
+        txt_ = path("out-\xE9\xFF.txt");
+        // QTemporaryDir cannot remove a name that is not UTF-8: remove it here.
+        struct Remove {
+            std::string path;
+            ~Remove() { ::unlink(path.c_str()); }
+        } removeAtEnd{txt_};
+        std::vector<PageRange> ranges{{1, 1}};
+        QCOMPARE(convert(pdf, ranges), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
+    }
+
+    // No state is shared between calls: two threads convert at once.
+    void concurrentCalls()
+    {
+        const std::string out1 = path("thread1.txt"), out2 = path("thread2.txt");
+        std::int32_t result1 = -1, result2 = -1;
+        std::thread first([&] {
+            for (int i = 0; i < 5 && result1 <= 0; ++i) {
+                std::vector<PageRange> ranges{{1, 12}};
+                result1 = convert(numbered12_, ranges, nullptr, true, false, nullptr, &out1);
+            }
+        });
+        std::thread second([&] {
+            for (int i = 0; i < 5 && result2 <= 0; ++i) {
+                std::vector<PageRange> ranges{{1, 1}};
+                result2 = convert(hello_, ranges, nullptr, false, true, nullptr, &out2);
+            }
+        });
+        first.join();
+        second.join();
+        QCOMPARE(result1, NVPDF_OK);
+        QCOMPARE(result2, NVPDF_OK);
+        QCOMPARE(QByteArray::fromStdString(fixture::readBytes(out1)), numberedPages(false, true, 1, 12).bytes());
+        QCOMPARE(QByteArray::fromStdString(fixture::readBytes(out2)),
+                 expected::TextFile(true).bom().paragraphs({"Hello", "World"}).bytes());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGetText)
+#include "tst_GetText.moc"

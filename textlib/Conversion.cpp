@@ -1,0 +1,107 @@
+#include "Conversion.h"
+
+#include "OptionText.h"
+#include "PageStep.h"
+#include "RangeWalker.h"
+#include "TetmlReader.h"
+#include "TextEngine.h"
+#include "TextFileWriter.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+
+namespace nvpdf {
+namespace {
+
+// The range walk's questions answered by the cancel flag and the page step.
+class ConversionHooks final : public RangeWalkHooks {
+public:
+    ConversionHooks(const std::int32_t *cancelFlag, PageStep &pageStep) : cancelFlag_(cancelFlag), pageStep_(pageStep)
+    {
+    }
+
+    bool cancelRequested() override { return nvpdf::cancelRequested(cancelFlag_); }
+    PageOutcome convertPage(std::int32_t page) override { return pageStep_.run(page); }
+
+private:
+    const std::int32_t *cancelFlag_;
+    PageStep &pageStep_;
+};
+
+// True when both paths exist and name the same file.
+bool sameFile(const char *a, const char *b)
+{
+    struct stat first {}, second {};
+    return a != nullptr && b != nullptr && stat(a, &first) == 0 && stat(b, &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+std::int32_t pageCountFrom(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double truncated = std::trunc(value);
+    if (truncated >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (truncated <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(truncated);
+}
+
+bool cancelRequested(const std::int32_t *cancelFlag)
+{
+    return cancelFlag != nullptr && __atomic_load_n(cancelFlag, __ATOMIC_ACQUIRE) != 0;
+}
+
+std::int32_t convertDocument(const ConversionRequest &request, const EngineFactory &makeEngine)
+{
+    // 1. The engine handle.
+    std::unique_ptr<TextEngine> engine = makeEngine ? makeEngine() : nullptr;
+    if (!engine)
+        return NVPDF_ENGINE_FAILED;
+
+    // 2. The search path: the library's folder.
+    if (!request.libraryFolder.empty())
+        engine->setOption(searchPathOption(request.libraryFolder).c_str());
+
+    // 3. The first open, with the caller's options; it serves the page count
+    //    only and stays open until the handle goes.
+    if (request.pdfPath == nullptr)
+        return NVPDF_OPEN_FAILED;
+    const int document = engine->openDocument(request.pdfPath, request.openOptions);
+    if (document < 0)
+        return NVPDF_OPEN_FAILED;
+
+    // 4. The page count.
+    const std::int32_t pageCount = pageCountFrom(engine->number(document, "length:pages"));
+    if (pageCount <= 0)
+        return NVPDF_NO_PAGES;
+
+    // 5. The output file and its byte order mark.
+    if (sameFile(request.pdfPath, request.txtPath))
+        return NVPDF_CREATE_FAILED;
+    std::unique_ptr<TextFileWriter> out = TextFileWriter::create(
+        request.txtPath, request.utf16Output ? OutputForm::Utf16Le : OutputForm::Utf8);
+    if (!out)
+        return NVPDF_CREATE_FAILED;
+    out->writeByteOrderMark();
+
+    // 6 and 7. Normalise and walk the ranges, one page step per page.
+    TetmlReader reader;
+    PageStep pageStep(*engine, reader, *out,
+                      PageStep::Settings{request.pdfPath, perPageOpenOptions(request.openOptions),
+                                         request.writePageMarker});
+    ConversionHooks hooks(request.cancelFlag, pageStep);
+    if (walkRanges(request.ranges, request.rangeCount, pageCount, hooks) == WalkResult::Cancelled)
+        return NVPDF_CANCELLED;
+
+    // 8. Release the engine, then keep the file or delete it when empty.
+    engine.reset();
+    return out->finish() ? NVPDF_OK : NVPDF_EMPTY_OUTPUT;
+}
+
+} // namespace nvpdf

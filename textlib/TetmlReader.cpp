@@ -1,0 +1,79 @@
+#include "TetmlReader.h"
+
+#include "TextFileWriter.h"
+
+#include <string_view>
+
+namespace nvpdf {
+namespace {
+
+// The element path from the document down to Content; null when a step is
+// missing.
+const TiXmlElement *findContent(const TiXmlDocument &document)
+{
+    const TiXmlElement *element = document.FirstChildElement("TET");
+    for (const char *name : {"Document", "Pages", "Page", "Content"}) {
+        if (element == nullptr)
+            return nullptr;
+        element = element->FirstChildElement(name);
+    }
+    return element;
+}
+
+bool isXmlWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Character data worth a paragraph: present and not only white space.
+bool hasCharacterData(const char *text)
+{
+    if (text == nullptr)
+        return false;
+    for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1)) {
+        if (!isXmlWhiteSpace(rest.front()))
+            return true;
+    }
+    return false;
+}
+
+void writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
+{
+    const char *text = textElement.GetText();
+    if (!hasCharacterData(text))
+        return;
+    try {
+        out.writeParagraph(text);
+    } catch (...) {
+        // Part 1.3: a failure of any kind abandons this paragraph only.
+    }
+}
+
+} // namespace
+
+PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
+{
+    document_.Clear();
+    document_.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
+
+    if (document_.FirstChild() == nullptr) {
+        out.writeNoContentLine();
+        return PageOutcome::AbandonRange;
+    }
+
+    const TiXmlElement *content = findContent(document_);
+    if (content == nullptr)
+        return PageOutcome::Continue;
+
+    for (const TiXmlElement *paragraph = content->FirstChildElement("Para"); paragraph != nullptr;
+         paragraph = paragraph->NextSiblingElement()) {
+        const TiXmlElement *textElement = paragraph->FirstChildElement("Text");
+        if (textElement == nullptr)
+            break;
+        out.flush();
+        writeParagraph(*textElement, out);
+    }
+    return PageOutcome::Continue;
+}
+
+} // namespace nvpdf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PageOutcome.h"
+
+#include <tinyxml.h>
+
+namespace nvpdf {
+
+class TextFileWriter;
+
+// Reads the TETML of one page and writes its paragraphs (Part 1.3, steps 5
+// to 8). One reader serves a whole getText call: its XML document object is
+// created once and cleared before every parse.
+//
+// Read: TET / Document / Pages / Page / Content, each the first child element
+// of that name; in Content the first Para element and then every following
+// sibling element whatever its name; of each, the first child element named
+// Text, whose character data (its first child node, when that is text) is
+// the paragraph. TinyXML's white-space condensing (its default, left on)
+// trims the text and turns every inner run of blanks, tabs, CRs and LFs into
+// one blank; character references are decoded, so "&#10;" stays a line feed.
+class TetmlReader {
+public:
+    // tetml: UTF-8, NUL-terminated; null counts as empty.
+    // - No node at all in the parsed document: writes "NO XML Child!!!" and
+    //   one line end and answers AbandonRange.
+    // - A missing element on the path or no Para: writes nothing.
+    // - The paragraph walk ends at the first element without a Text child.
+    //   The stream is flushed before every paragraph. A Text element without
+    //   character data (empty or only white space), or any failure while one
+    //   paragraph is written, skips that paragraph and the walk goes on.
+    PageOutcome writePage(const char *tetml, TextFileWriter &out);
+
+private:
+    TiXmlDocument document_;
+};
+
+} // namespace nvpdf
