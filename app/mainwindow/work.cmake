@@ -1,5 +1,6 @@
 # The file list's logic (QtCore only, tested without a window) and the
-# rejected-files and folder-picker dialogs of the main window.
+# widgets the main window builds on: the rejected-files and folder-picker
+# dialogs, the list's rows, drop target and key filters.
 add_library(nvfilelist STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DropCandidates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileInfoList.cpp
@@ -13,10 +14,14 @@ add_library(nvfilelist STATIC
 target_include_directories(nvfilelist PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(nvfilelist PUBLIC Qt6::Core nvservices)
 
-add_library(nvmainwindowdialogs STATIC
+add_library(nvmainwindowparts STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/CharKeyFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDropTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileListRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FolderTreeView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessDlgProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitImageExistDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitSelectFolderDlg.cpp
 )
-set_target_properties(nvmainwindowdialogs PROPERTIES AUTOMOC ON)
-target_link_libraries(nvmainwindowdialogs PUBLIC nvfilelist nvshellui Qt6::Widgets)
+set_target_properties(nvmainwindowparts PROPERTIES AUTOMOC ON)
+target_link_libraries(nvmainwindowparts PUBLIC nvfilelist nvshellui nvconvert_ui Qt6::Widgets)

@@ -1,0 +1,131 @@
+#include "CharKeyFilter.h"
+#include "FileDropTarget.h"
+#include "FileListRows.h"
+#include "FolderPathInput.h"
+#include "PageSelection.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTreeWidget>
+
+namespace {
+
+TNVPDFFileInfoNode entry(const QString &name, qint32 size, int pages, const QString &selection)
+{
+    TNVPDFFileInfoNode node;
+    node.FileName = name;
+    node.Path = QStringLiteral("/in/") + name;
+    node.Size = size;
+    node.TotalPages = pages;
+    node.SelectedPages = selection;
+    return node;
+}
+
+QList<QStringList> rowsOf(const QTreeWidget &view)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = view.topLevelItem(i);
+        rows.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestListWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsFollowTheEntries();
+    void pageListEditFiltersTypedKeys_data();
+    void pageListEditFiltersTypedKeys();
+    void pasteKeyIsDropped();
+    void folderEditDropsDoubledSeparators();
+    void dropHandsOnLocalPaths();
+};
+
+void TestListWidgets::rowsFollowTheEntries()
+{
+    QTreeWidget view;
+    view.setColumnCount(4);
+    TNVPDFFileInfoList list{entry("a.pdf", 1023, 1, "All Pages"), entry("b.pdf", 1048576, 12, "2-7")};
+
+    MakeInterfaceSameWithData(view, list);
+    const QList<QStringList> both{{"a.pdf", "0KB", "1", "All Pages"}, {"b.pdf", "1MB", "12", "2-7"}};
+    QCOMPARE(rowsOf(view), both);
+
+    list.removeFirst();
+    MakeInterfaceSameWithData(view, list);
+    QCOMPARE(rowsOf(view), (QList<QStringList>{{"b.pdf", "1MB", "12", "2-7"}}));
+
+    // Equal counts leave the rows alone; UpdateListItems rewrites them.
+    list.first().SelectedPages = "3";
+    MakeInterfaceSameWithData(view, list);
+    QCOMPARE(view.topLevelItem(0)->text(3), QStringLiteral("2-7"));
+    UpdateListItems(view, list);
+    QCOMPARE(view.topLevelItem(0)->text(3), QStringLiteral("3"));
+}
+
+void TestListWidgets::pageListEditFiltersTypedKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("separators need a number before them") << ",-2,,-3" << "2,3";
+    QTest::newRow("blanks and letters dropped") << "1 - 5a" << "1-5";
+}
+
+void TestListWidgets::pageListEditFiltersTypedKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit edit;
+    new TCharKeyFilter(&edit, AcceptPageListKey);
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.text(), shown);
+
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), shown.chopped(1));
+}
+
+void TestListWidgets::pasteKeyIsDropped()
+{
+    QLineEdit edit;
+    new TCharKeyFilter(&edit, AcceptPageListKey);
+    QApplication::clipboard()->setText("7,8");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QString());
+}
+
+void TestListWidgets::folderEditDropsDoubledSeparators()
+{
+    QLineEdit edit;
+    new TCharKeyFilter(&edit, AcceptFolderKey);
+    QTest::keyClicks(&edit, "/home//user/\\x");
+    QCOMPARE(edit.text(), QStringLiteral("/home/user/x"));
+}
+
+void TestListWidgets::dropHandsOnLocalPaths()
+{
+    QTreeWidget view;
+    QStringList received;
+    new TFileDropTarget(&view, [&received](const QStringList &paths) { received = paths; });
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/in/a.pdf"), QUrl::fromLocalFile("/in/folder")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+    QCOMPARE(received, (QStringList{"/in/a.pdf", "/in/folder"}));
+}
+
+QTEST_MAIN(TestListWidgets)
+#include "tst_listwidgets.moc"
