@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FileConverter.h"
+#include "FileReport.h"
+#include "JobList.h"
+#include "PasswordBroker.h"
+#include "ProgressDisplay.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Asks the user for the run's password; nullopt when there is none.
+using PasswordQuestion = std::function<std::optional<QString>()>;
+
+// Converts a job list on worker threads, each file with its own engine
+// handle, while the calling thread shows the progress and asks for the
+// password when a worker needs one. Which file goes where is fixed by the
+// job list, so the files written do not depend on the number of workers.
+class BatchRun {
+public:
+    BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSettings &settings, PasswordBroker &passwords,
+             const int32_t &cancelFlag);
+    BatchRun(const BatchRun &) = delete;
+    BatchRun &operator=(const BatchRun &) = delete;
+
+    // One report per job, in job order. Once cancelFlag is set no file
+    // starts; running files stop at their next page.
+    std::vector<FileReport> run(int workerCount, ProgressDisplay &display, const PasswordQuestion &askPassword);
+
+private:
+    void work();
+    std::optional<size_t> takeJob();
+    void finish(size_t index, FileReport report);
+    std::vector<size_t> waitForFinished();
+
+    const std::vector<ConversionJob> &FJobs;
+    const ConversionSettings &FSettings;
+    PasswordBroker &FPasswords;
+    const int32_t &FCancelFlag;
+
+    std::vector<FileReport> FReports; // sized once; entry i is written by one worker, then read after finish(i)
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::vector<size_t> FPending;  // jobs not yet taken, last one first
+    std::vector<size_t> FFinished; // finished since the progress last looked
+};

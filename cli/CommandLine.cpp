@@ -1,0 +1,167 @@
+#include "CommandLine.h"
+
+#include "PageListSyntax.h"
+#include "RunSummary.h"
+
+#include <CLI/CLI.hpp>
+
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+constexpr int MaxJobs = 256;
+
+const char *const Examples = R"help(Each PDF becomes a text file of the same base name with ".txt": beside the
+PDF, or in the folder given with -o. Folders given as PATH contribute their
+*.pdf files (any letter case); -r adds those of every sub-folder, without
+following links to folders.
+
+Page lists are numbers and ranges separated by commas or blanks, such as
+"1, 3-5 8"; a range may run backwards ("7-2"); pages beyond the end of a
+document are left out. Numbers run from 1 to 9999.
+
+Text files: UTF-8 with a byte order mark and CR LF line ends, or UTF-16
+little-endian with a byte order mark. Each paragraph is one line followed by
+an empty line; with page markers, a marker line precedes every page.
+
+Encrypted PDFs: the password comes from --password-file (its first line),
+else from the environment variable NVPDF_PASSWORD, else it is asked for once,
+without echo, when standard input is a terminal. It is never taken as an
+argument, because other users could read it in the process list. A PDF that
+the password does not open is reported and skipped.
+
+Progress goes to standard error: one updating line on a terminal, otherwise
+one line per file. The summary goes to standard output: "N/M converted" and
+every file not converted with the reason. Ctrl-C stops the running files at
+their next page and starts no new one; their partial text files are removed.
+
+Exit status: 0 every file converted (or skipped on request), 1 some file was
+not converted, 2 usage error (nothing was converted).
+
+Examples:
+  nvpdf2txt report.pdf
+      writes report.txt beside report.pdf
+  nvpdf2txt -r -o ~/texts ~/papers
+      converts every PDF under ~/papers into ~/texts
+  nvpdf2txt -p "1-3, 10" --encoding utf-16 --no-page-markers a.pdf b.pdf
+      pages 1 to 3 and 10 of two files, in UTF-16, without page markers
+  NVPDF_PASSWORD="$(cat secret)" nvpdf2txt -j 4 --on-collision skip scans/
+      encrypted scans, four at a time, leaving existing text files alone)help";
+
+QStringList decodedPaths(const std::vector<std::string> &paths)
+{
+    QStringList decoded;
+    for (const std::string &path : paths)
+        decoded.append(QFile::decodeName(QByteArray::fromStdString(path)));
+    return decoded;
+}
+
+// What is wrong with the first bad item of a list that is not a page list.
+QString offendingItem(const QString &text)
+{
+    for (const QString &item : SplitPageListText(text, u',')) {
+        if (item.isEmpty())
+            return QStringLiteral("a stray comma");
+        if (!CheckPageRange(item))
+            return QStringLiteral("\"%1\" is not a page (1-9999) or a range of pages such as 3-7").arg(item);
+    }
+    return QStringLiteral("it is not a list of pages");
+}
+
+struct RawOptions {
+    std::vector<std::string> paths;
+    std::string outputFolder;
+    std::string pageList; // only when given
+    std::string encoding = "utf-8";
+    bool pageMarkers = true;
+    std::string collision = "rename";
+    std::string passwordFile;
+    int jobs = 1;
+    bool quiet = false;
+    bool recursive = false;
+};
+
+void describeOptions(CLI::App &app, RawOptions &raw)
+{
+    app.add_option("PATH", raw.paths, "PDF files and folders of PDF files")->required()->type_name("");
+    app.add_option("-o,--output", raw.outputFolder,
+                   "Folder for the text files, created when missing (default: beside each PDF)")
+        ->option_text("DIR");
+    app.add_option("-p,--pages", raw.pageList, "Pages to convert, such as \"1, 3-5 8\" (default: all pages)")
+        ->check([](const std::string &text) { return pageListProblem(QString::fromLocal8Bit(text)).toStdString(); })
+        ->option_text("LIST");
+    app.add_option("--encoding", raw.encoding, "Encoding of the text files: utf-8 (default) or utf-16")
+        ->transform(CLI::IsMember({"utf-8", "utf-16"}, CLI::ignore_case))
+        ->option_text("ENC");
+    // One flag with a negated name, so that the last of the two given wins.
+    app.add_flag("--page-markers,!--no-page-markers", raw.pageMarkers,
+                 "Write a marker line before each page's text, or not (default: write it)");
+    app.add_option("--on-collision", raw.collision,
+                   "When the text file exists already: rename (default; report_1.txt, report_2.txt, ...), "
+                   "overwrite, or skip the PDF")
+        ->transform(CLI::IsMember({"rename", "overwrite", "skip"}, CLI::ignore_case))
+        ->option_text("MODE");
+    app.add_option("--password-file", raw.passwordFile,
+                   "Read the password of encrypted PDFs from the first line of FILE")
+        ->option_text("FILE");
+    app.add_option("-j,--jobs", raw.jobs, "Files converted at the same time (default: the number of cores)")
+        ->check(CLI::Range(1, MaxJobs))
+        ->option_text("N");
+    app.add_flag("-q,--quiet", raw.quiet, "Show no progress");
+    app.add_flag("-r,--recursive", raw.recursive, "Include the PDFs in sub-folders of folders given");
+}
+
+const std::map<std::string, CollisionMode> collisionModes = {
+    {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};
+
+CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
+{
+    CliOptions options;
+    options.paths = decodedPaths(raw.paths);
+    options.outputFolder = QFile::decodeName(QByteArray::fromStdString(raw.outputFolder));
+    if (app.count("--pages") > 0)
+        options.pageList = QString::fromLocal8Bit(raw.pageList);
+    options.utf16 = raw.encoding == "utf-16";
+    options.pageMarkers = raw.pageMarkers;
+    options.collision = collisionModes.at(raw.collision);
+    options.passwordFile = QFile::decodeName(QByteArray::fromStdString(raw.passwordFile));
+    options.jobs = raw.jobs;
+    options.quiet = raw.quiet;
+    options.recursive = raw.recursive;
+    return options;
+}
+
+} // namespace
+
+QString pageListProblem(const QString &text)
+{
+    if (SplitPageListText(text, u',').isEmpty())
+        return QStringLiteral("the page list is empty");
+    if (CheckPageRange(text))
+        return {};
+    return QStringLiteral("invalid page list \"%1\": %2").arg(text, offendingItem(text));
+}
+
+ParsedCommandLine parseCommandLine(int argc, const char *const *argv, int defaultJobs)
+{
+    CLI::App app("Converts PDF files into plain-text files.", "nvpdf2txt");
+    app.set_version_flag("--version", std::string("nvpdf2txt ") + NV_VERSION);
+    app.footer(Examples);
+    app.get_formatter()->column_width(30);
+    RawOptions raw;
+    raw.jobs = defaultJobs;
+    describeOptions(app, raw);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &) {
+        return {std::nullopt, ExitAllConverted, app.help()};
+    } catch (const CLI::CallForVersion &version) {
+        return {std::nullopt, ExitAllConverted, std::string(version.what()) + "\n"};
+    } catch (const CLI::ParseError &error) {
+        return {std::nullopt, ExitUsageError,
+                std::string("nvpdf2txt: ") + error.what() + "\nRun nvpdf2txt --help for the options.\n"};
+    }
+    return {optionsFrom(app, raw), ExitAllConverted, {}};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "JobList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+// Everything the command line chose.
+struct CliOptions {
+    QStringList paths;               // PDFs and folders
+    QString outputFolder;            // empty: beside each source
+    std::optional<QString> pageList; // a valid page list; none: all pages
+    bool utf16 = false;
+    bool pageMarkers = true;
+    CollisionMode collision = CollisionMode::Rename;
+    QString passwordFile;
+    int jobs = 1;
+    bool quiet = false;
+    bool recursive = false;
+};
+
+// The result of reading the command line: options to run with, or a text to
+// print and the exit status to end with (help, version, usage error).
+struct ParsedCommandLine {
+    std::optional<CliOptions> options;
+    int exitStatus = 0;
+    std::string message; // for stdout when exitStatus is 0, else for stderr
+};
+
+// defaultJobs is what -j means when it is not given (the number of cores).
+ParsedCommandLine parseCommandLine(int argc, const char *const *argv, int defaultJobs);
+
+// Why text is not a page list, naming the offending item; empty when it is
+// one. An empty list is refused too: it would convert no page at all.
+QString pageListProblem(const QString &text);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FileOutcome.h"
+
+#include <QString>
+
+// One source file of a run and what became of it.
+struct FileReport {
+    QString source;
+    QString output; // the text file written, or that would have been
+    FileOutcome outcome = FileOutcome::NotStarted;
+    int pages = 0; // pages converted, for the speed shown in the progress
+};

@@ -1,0 +1,55 @@
+#include "ProgressDisplay.h"
+
+namespace {
+
+void write(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+class NoProgress : public ProgressDisplay {
+public:
+    void fileDone(int, int, const FileReport &) override {}
+    void update(const ProgressSnapshot &) override {}
+    void clear() override {}
+};
+
+class UpdatingLine : public ProgressDisplay {
+public:
+    explicit UpdatingLine(std::FILE *stream) : FStream(stream) {}
+    void fileDone(int, int, const FileReport &) override {}
+    void update(const ProgressSnapshot &snapshot) override
+    {
+        write(FStream, QStringLiteral("\r") + progressLine(snapshot) + QStringLiteral("\x1b[K"));
+    }
+    void clear() override { write(FStream, QStringLiteral("\r\x1b[K")); }
+
+private:
+    std::FILE *FStream;
+};
+
+class LinePerFile : public ProgressDisplay {
+public:
+    explicit LinePerFile(std::FILE *stream) : FStream(stream) {}
+    void fileDone(int filesDone, int filesTotal, const FileReport &report) override
+    {
+        write(FStream, fileLine(filesDone, filesTotal, report) + u'\n');
+    }
+    void update(const ProgressSnapshot &) override {}
+    void clear() override {}
+
+private:
+    std::FILE *FStream;
+};
+
+} // namespace
+
+std::unique_ptr<ProgressDisplay> makeProgressDisplay(bool quiet, bool onTerminal, std::FILE *stream)
+{
+    if (quiet)
+        return std::make_unique<NoProgress>();
+    if (onTerminal)
+        return std::make_unique<UpdatingLine>(stream);
+    return std::make_unique<LinePerFile>(stream);
+}

@@ -1,0 +1,38 @@
+#include "ProgressText.h"
+
+#include <cmath>
+
+QString durationText(double seconds)
+{
+    const qint64 whole = seconds > 0 ? static_cast<qint64>(std::floor(seconds)) : 0;
+    const qint64 hours = whole / 3600;
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2").arg(whole / 60 % 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    if (hours == 0)
+        return minutesAndSeconds;
+    return QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds.rightJustified(5, QLatin1Char('0')));
+}
+
+QString progressLine(const ProgressSnapshot &snapshot)
+{
+    const double pagesPerSecond = snapshot.elapsedSeconds > 0 ? snapshot.pagesDone / snapshot.elapsedSeconds : 0;
+    QString eta = QStringLiteral("--:--");
+    if (snapshot.filesDone > 0) {
+        const int filesLeft = snapshot.filesTotal - snapshot.filesDone;
+        eta = durationText(snapshot.elapsedSeconds / snapshot.filesDone * filesLeft);
+    }
+    return QStringLiteral("%1/%2 files, %3 pages/s, ETA %4")
+        .arg(snapshot.filesDone)
+        .arg(snapshot.filesTotal)
+        .arg(pagesPerSecond, 0, 'f', 1)
+        .arg(eta);
+}
+
+QString fileLine(int filesDone, int filesTotal, const FileReport &report)
+{
+    const QString counter = QStringLiteral("[%1/%2] ").arg(filesDone).arg(filesTotal);
+    if (report.outcome != FileOutcome::Converted)
+        return counter + report.source + QStringLiteral(": ") + outcomeWords(report.outcome);
+    const QString pages = report.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(report.pages);
+    return counter + QStringLiteral("%1 -> %2 (%3)").arg(report.source, report.output, pages);
+}

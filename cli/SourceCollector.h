@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ICancelSource.h"
+
+#include <QString>
+#include <QStringList>
+
+// The PDFs that the PATH arguments name.
+struct CollectedSources {
+    QStringList pdfs;    // in argument order, each folder's PDFs in scan order
+    QStringList missing; // arguments that name nothing
+    bool cancelled = false;
+};
+
+// A file argument is taken as it is, whatever its name; a folder gives its
+// files matching "*.pdf" (any letter case), with recursive those of every
+// sub-folder too, never following a folder link. A file named twice is
+// converted once.
+CollectedSources collectSources(const QStringList &paths, bool recursive, const ICancelSource &cancel);
