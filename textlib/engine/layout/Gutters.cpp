@@ -32,20 +32,29 @@ struct Sides {
     int left = 0, right = 0, across = 0;
 };
 
-// Counts the nearby rows that have text left of x, right of x, and across x.
+// Counts the nearby rows that have text left of x, right of x, and across
+// x; a gap in a row narrower than a gutter counts as across.
 Sides sidesAround(const std::vector<Row> &rows, std::size_t rowIndex, float x)
 {
     Sides sides;
     const Row &row = rows[rowIndex];
     auto count = [&](const Row &other) {
         bool left = false, right = false, across = false;
+        float leftEnd = 0, rightStart = 0;
         for (const Fragment &f : other.fragments) {
-            left = left || f.x1 <= x;
-            right = right || f.x0 >= x;
-            across = across || (f.x0 < x && f.x1 > x);
+            if (f.x1 <= x) {
+                leftEnd = left ? std::max(leftEnd, f.x1) : f.x1;
+                left = true;
+            } else if (f.x0 >= x) {
+                rightStart = right ? std::min(rightStart, f.x0) : f.x0;
+                right = true;
+            } else {
+                across = true;
+            }
         }
-        sides.left += left;
-        sides.right += right;
+        across = across || (left && right && rightStart - leftEnd < minGutter * other.size);
+        sides.left += left && !across;
+        sides.right += right && !across;
         sides.across += across;
     };
     const float reach = neighbourhood * row.size;

@@ -1,0 +1,145 @@
+#include "SyntheticPage.h"
+#include "layout/Bidi.h"
+#include "layout/LineBuilder.h"
+#include "layout/Unicode.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tet::layout;
+
+namespace {
+
+QStringList lineTexts(const PageText &page)
+{
+    QStringList out;
+    for (const Line &line : buildLines(page))
+        out << QString::fromStdString(toUtf8(line.text));
+    return out;
+}
+
+} // namespace
+
+class LayoutLinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wordsDrawnInAnyOrderFormOneLine();
+    void rowsAcrossColumnsSplitAtTheGutter();
+    void wideGapsInsideAColumnStay_data();
+    void wideGapsInsideAColumnStay();
+    void fakeBoldCopiesAreDropped();
+    void ligaturesAreExpanded();
+    void cjkTextHasNoBlanksBetweenCharacters();
+    void rightToLeftRunsComeInLogicalOrder_data();
+    void rightToLeftRunsComeInLogicalOrder();
+};
+
+void LayoutLinesTest::wordsDrawnInAnyOrderFormOneLine()
+{
+    SyntheticPage page;
+    // "the quick brown fox" word by word, without blanks, last word first.
+    page.run("fox", 150, 100).run("brown", 115, 100).run("quick", 80, 100).run("the", 60, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{"the quick brown fox"});
+}
+
+void LayoutLinesTest::rowsAcrossColumnsSplitAtTheGutter()
+{
+    // Two columns on shared baselines, each row drawn as one run from the
+    // left column into the right one across a gutter of 1.5 ems.
+    SyntheticPage page;
+    const QStringList left = {"alpha one", "alpha two", "alpha three", "alpha four"};
+    const QStringList right = {"beta one", "beta two", "beta three", "beta four"};
+    for (int row = 0; row < left.size(); ++row) {
+        QString text = left[row].leftJustified(20, QChar(0x2007)) + QString(3, QChar(0x2007)) + right[row];
+        page.run(text, 50, 100 + 12.0f * row);
+    }
+    // The figure spaces stand for the pen moving on without ink.
+    auto &drawn = page.drawn();
+    for (auto &line : drawn) {
+        line.glyphs.erase(std::remove_if(line.glyphs.begin(), line.glyphs.end(),
+                                         [](const Glyph &g) { return g.c == 0x2007; }),
+                          line.glyphs.end());
+    }
+    QCOMPARE(lineTexts(page.page()), (QStringList{"alpha one", "beta one", "alpha two", "beta two", "alpha three",
+                                                  "beta three", "alpha four", "beta four"}));
+}
+
+void LayoutLinesTest::wideGapsInsideAColumnStay_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<float>("gap");
+    QTest::newRow("loose word space") << "loosely" << "set" << 1.2f;
+    QTest::newRow("bullet before item") << QString(QChar(0x2022)) << "item text" << 1.5f;
+    QTest::newRow("number before item") << "12." << "item text" << 1.5f;
+}
+
+void LayoutLinesTest::wideGapsInsideAColumnStay()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(float, gap);
+    SyntheticPage page;
+    const float size = SyntheticPage::size;
+    // The gap sits among full lines of a single column, below and above.
+    page.lines({"a full line of ordinary text to frame the gap", "another full line of ordinary text around it"}, 50, 100);
+    page.run(first, 50, 124);
+    page.run(second, 50 + first.size() * SyntheticPage::advance + gap * size, 124);
+    page.lines({"and a third full line of ordinary text below", "and a fourth full line of ordinary text here"}, 50, 136);
+    QVERIFY(lineTexts(page.page()).contains(first + " " + second));
+}
+
+void LayoutLinesTest::fakeBoldCopiesAreDropped()
+{
+    SyntheticPage page;
+    page.run("Heavy words", 50, 100).run("Heavy words", 50.4f, 100.1f);
+    QCOMPARE(lineTexts(page.page()), QStringList{"Heavy words"});
+}
+
+void LayoutLinesTest::ligaturesAreExpanded()
+{
+    SyntheticPage page;
+    page.run(QString("e") + QChar(0xFB03) + "cient " + QChar(0xFB02) + "ow", 50, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{"efficient flow"});
+}
+
+void LayoutLinesTest::cjkTextHasNoBlanksBetweenCharacters()
+{
+    // Justified CJK text leaves small gaps between characters (here 0.1 em);
+    // a Latin word inside it is set off by a narrow gap (0.3 em); a real
+    // blank between Latin words stays.
+    SyntheticPage page;
+    const QString han = QString::fromUtf8("\xe7\xa4\xbe\xe5\x8c\xba\xe8\x8a\xb1\xe5\x9b\xad");  // 社区花园
+    float x = 50;
+    for (QChar c : han) {
+        page.run(QString(c), x, 100);
+        x += SyntheticPage::advance + 1;
+    }
+    page.run("Open Data", x + 2, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{han + "Open Data"});
+}
+
+void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder_data()
+{
+    QTest::addColumn<QString>("visual");
+    QTest::addColumn<QString>("logical");
+    // Hebrew letters: alef U+05D0, bet U+05D1, gimel U+05D2, dalet U+05D3.
+    const QString a(QChar(0x05D0)), b(QChar(0x05D1)), g(QChar(0x05D2)), d(QChar(0x05D3));
+    QTest::newRow("left to right unchanged") << "plain text 123" << "plain text 123";
+    QTest::newRow("one word reversed") << d + g + b + a << a + b + g + d;
+    QTest::newRow("words in right-to-left order") << d + g + " " + b + a << a + b + " " + g + d;
+    QTest::newRow("number keeps its digits") << d + g + " 2024 " + b + a << a + b + " 2024 " + g + d;
+    QTest::newRow("latin word inside") << d + g + " PDF " + b + a << a + b + " PDF " + g + d;
+    QTest::newRow("hebrew word inside latin") << "see " + b + a + " here" << "see " + a + b + " here";
+}
+
+void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
+{
+    QFETCH(QString, visual);
+    QFETCH(QString, logical);
+    QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+QTEST_APPLESS_MAIN(LayoutLinesTest)
+#include "tst_layoutlines.moc"

@@ -1,0 +1,157 @@
+#include "SyntheticPage.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr float left = 50, right = 250, pitch = 12;
+
+// Full lines, set justified from x to x + 200.
+void fullLines(SyntheticPage &page, const QStringList &texts, float x, float y)
+{
+    for (const QString &text : texts) {
+        page.justified(text, x, x + (right - left), y);
+        y += pitch;
+    }
+}
+
+QString joined(const QStringList &lines)
+{
+    return lines.join(' ');
+}
+
+// Lines of 38 to 40 characters, which fill the 200 points of a column
+// with word spaces of well under an em.
+const QStringList first = {"the first paragraph begins here and it", "runs on over several lines of the text",
+                           "that all reach the right edge of column"};
+const QStringList second = {"a second paragraph follows on the next", "line and it also fills every line of the",
+                            "column right up to the very right edge"};
+
+} // namespace
+
+class LayoutParagraphsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void paragraphEnds_data();
+    void paragraphEnds();
+    void linesOfOneParagraphStayTogether();
+    void listItemsAreParagraphs_data();
+    void listItemsAreParagraphs();
+    void headingsStandAlone_data();
+    void headingsStandAlone();
+    void indentedOneLineParagraphsStaySeparate();
+};
+
+void LayoutParagraphsTest::paragraphEnds_data()
+{
+    QTest::addColumn<float>("indent");
+    QTest::addColumn<float>("gap");
+    QTest::addColumn<bool>("shortLastLine");
+    QTest::newRow("first-line indent") << 15.0f << 0.0f << false;
+    QTest::newRow("vertical space") << 0.0f << 8.0f << false;
+    QTest::newRow("short last line") << 0.0f << 0.0f << true;
+}
+
+// Every line of both paragraphs is full, except where the row asks for a
+// short last line; only the row's one signal separates them.
+void LayoutParagraphsTest::paragraphEnds()
+{
+    QFETCH(float, indent);
+    QFETCH(float, gap);
+    QFETCH(bool, shortLastLine);
+    SyntheticPage page;
+    QStringList firstLines = first;
+    if (shortLastLine)
+        firstLines.last() = "that ends short.";
+    fullLines(page, firstLines.mid(0, 2), left, 100);
+    if (shortLastLine)
+        page.run(firstLines.last(), left, 124);
+    else
+        fullLines(page, firstLines.mid(2), left, 124);
+    const float y = 136 + gap;
+    page.justified(second[0], left + indent, right, y);
+    fullLines(page, second.mid(1), left, y + pitch);
+    QCOMPARE(page.paragraphs(), (QStringList{joined(firstLines), joined(second)}));
+}
+
+void LayoutParagraphsTest::linesOfOneParagraphStayTogether()
+{
+    // Indented first line, loose lines, a ragged last line: one paragraph.
+    SyntheticPage page;
+    const QString text = "Running a heritage railway is in the words of one volunteer ninety per cent paperwork "
+                         "and ten per cent coal so the society keeps its records with great care";
+    page.paragraph(text, left, 100, right - left, 15);
+    QCOMPARE(page.paragraphs(), QStringList{text});
+}
+
+void LayoutParagraphsTest::listItemsAreParagraphs_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<float>("textIndent");
+    QTest::addColumn<bool>("labelDrawnApart");
+    QTest::newRow("numbered clause, hanging") << "2.1" << 15.0f << false;
+    QTest::newRow("bullet drawn apart") << QString(QChar(0x2022)) << 15.0f << true;
+    QTest::newRow("number, lines under the label") << "3." << 0.0f << false;
+}
+
+void LayoutParagraphsTest::listItemsAreParagraphs()
+{
+    QFETCH(QString, label);
+    QFETCH(float, textIndent);
+    QFETCH(bool, labelDrawnApart);
+    SyntheticPage page;
+    const QStringList items[] = {{"the supplier shall deliver the goods", "within thirty days of the order date", "in full"},
+                                 {"risk in the goods passes over to the", "customer on delivery at the address", "given"}};
+    QStringList expected;
+    float y = 100;
+    for (const QStringList &item : items) {
+        const float textX = left + textIndent;
+        if (labelDrawnApart) {
+            page.run(label, left, y);
+            page.justified(item[0], textX, right, y);
+        } else {
+            page.justified(label + " " + item[0], left, right, y);
+        }
+        fullLines(page, {item[1]}, textX, y + pitch);
+        page.run(item[2], textX, y + 2 * pitch);
+        expected << label + " " + joined(item);
+        y += 3 * pitch;
+    }
+    QCOMPARE(page.paragraphs(), expected);
+}
+
+void LayoutParagraphsTest::headingsStandAlone_data()
+{
+    QTest::addColumn<float>("headingSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("larger type") << 14.0f << false;
+    QTest::newRow("bold at body size") << 10.0f << true;
+}
+
+void LayoutParagraphsTest::headingsStandAlone()
+{
+    QFETCH(float, headingSize);
+    QFETCH(bool, bold);
+    SyntheticPage page;
+    page.run("Stocks and Sauces", left, 100, headingSize, bold);
+    fullLines(page, first, left, 100 + pitch);
+    QCOMPARE(page.paragraphs(), (QStringList{"Stocks and Sauces", joined(first)}));
+}
+
+void LayoutParagraphsTest::indentedOneLineParagraphsStaySeparate()
+{
+    // Dialogue after a paragraph: each indented line is a paragraph of its
+    // own, even where the line is full.
+    SyntheticPage page;
+    fullLines(page, first, left, 100);
+    const QStringList lines = {"\"I could,\" Arthur agreed, and then he", "\"But then what would I do at eleven?\""};
+    float y = 100 + 3 * pitch;
+    for (const QString &line : lines) {
+        page.justified(line, left + 15, right, y);
+        y += pitch;
+    }
+    QCOMPARE(page.paragraphs(), QStringList{joined(first)} + lines);
+}
+
+QTEST_APPLESS_MAIN(LayoutParagraphsTest)
+#include "tst_layoutparagraphs.moc"
