@@ -1,27 +1,26 @@
 #include "FolderTreeView.h"
+#include "ModalDialogDriver.h"
 #include "UnitSelectFolderDlg.h"
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <unistd.h>
 
 namespace {
 
-// Runs action on the modal dialog as soon as it is open.
-void whenModalOpens(std::function<void(TselectFolderDlg &)> action)
+// Queues action for the folder picker when it opens modally.
+void whenPickerOpens(ModalDialogDriver &driver, std::function<void(TselectFolderDlg &)> action)
 {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        auto *dialog = qobject_cast<TselectFolderDlg *>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        action(*dialog);
+    driver.enqueue([action = std::move(action)](QWidget *dialog) {
+        auto *picker = qobject_cast<TselectFolderDlg *>(dialog);
+        if (picker != nullptr)
+            action(*picker);
     });
 }
 
@@ -154,8 +153,10 @@ void TestSelectFolderDlg::startPathIsNormalisedEvenOnCancel()
     QTemporaryDir dir;
     QString path = dir.path() + "//";
     bool traverse = true;
-    whenModalOpens([](TselectFolderDlg &dialog) { dialog.btn_cancel->click(); });
+    ModalDialogDriver driver;
+    whenPickerOpens(driver, [](TselectFolderDlg &dialog) { dialog.btn_cancel->click(); });
     QVERIFY(!SelectFolder(nullptr, path, traverse, "Pick", ShowTraverse | ShowOk | ShowCancel));
+    QCOMPARE(driver.pendingCount(), 0);
     QCOMPARE(path, dir.path() + "/");
     QVERIFY(traverse);
 }
@@ -167,7 +168,8 @@ void TestSelectFolderDlg::okReturnsTheFolderAndTheBox()
     QString path = dir.filePath("inner");
     bool traverse = false;
     QString title;
-    whenModalOpens([&title](TselectFolderDlg &dialog) {
+    ModalDialogDriver driver;
+    whenPickerOpens(driver, [&title](TselectFolderDlg &dialog) {
         title = dialog.windowTitle();
         dialog.cb_traverse->setChecked(true);
         dialog.btn_ok->click();
@@ -176,13 +178,15 @@ void TestSelectFolderDlg::okReturnsTheFolderAndTheBox()
     QCOMPARE(path, dir.filePath("inner"));
     QVERIFY(traverse);
     QCOMPARE(title, QStringLiteral("Pick a folder"));
+    QVERIFY(driver.unexpectedTexts().isEmpty());
 }
 
 void TestSelectFolderDlg::missingStartFolderOpensAtPictures()
 {
     QString path = FHome.filePath("no/such/folder");
     bool traverse = false;
-    whenModalOpens([](TselectFolderDlg &dialog) { dialog.btn_ok->click(); });
+    ModalDialogDriver driver;
+    whenPickerOpens(driver, [](TselectFolderDlg &dialog) { dialog.btn_ok->click(); });
     QVERIFY(SelectFolder(nullptr, path, traverse, "Pick", ShowNewFolder | ShowOk | ShowCancel));
     QCOMPARE(path, FHome.filePath("Pictures"));
 }
