@@ -25,7 +25,7 @@ public:
     static constexpr int CannotOpen = -1;
     static constexpr int PasswordCancelled = -2;
 
-    // The prompt and the message lookup must outlive this object.
+    // The prompt must outlive this object.
     TNVPdfProcess(IPasswordPrompt &passwordPrompt, MessageLookup messages);
     TNVPdfProcess(const TNVPdfProcess &) = delete;
     TNVPdfProcess &operator=(const TNVPdfProcess &) = delete;
