@@ -25,3 +25,7 @@ add_library(nvmainwindowparts STATIC
 )
 set_target_properties(nvmainwindowparts PROPERTIES AUTOMOC ON)
 target_link_libraries(nvmainwindowparts PUBLIC nvfilelist nvshellui nvconvert_ui Qt6::Widgets)
+
+# Benchmark of adding a folder of PDFs (not a test): bench/addfolder/run.sh.
+add_executable(nv_addfolder_bench ${PROJECT_SOURCE_DIR}/bench/addfolder/add_folder_bench.cpp)
+target_link_libraries(nv_addfolder_bench PRIVATE nvfilelist nvtestsupport)
