@@ -76,6 +76,7 @@ private slots:
     void summaryYesOpensTheFolder();
     void dontShowAgainSwitchesSummariesOff();
     void closingDuringConversionWaitsForTheWorker();
+    void destroyingDuringConversionStopsTheWorker();
 
 private:
     QString pdf(const QString& relative, int pageCount = 2);
@@ -403,6 +404,22 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
     FWindow.reset();
 
     QVERIFY(!QFileInfo::exists(out("3.txt")));
+    QVERIFY(FDriver->answeredTexts().isEmpty());
+}
+
+void ConversionTest::destroyingDuringConversionStopsTheWorker()
+{
+    // As when the program ends without closing the window first.
+    constexpr int pages = 1500;
+    for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
+        addRow(pdf(QString::fromLatin1(name), pages), AllPagesMarker, pages);
+
+    FWindow->controller->img_convertClick();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
+    FWindow.reset();
+
+    QVERIFY(!QFileInfo::exists(out("3.txt")));
+    QTest::qWait(50);
     QVERIFY(FDriver->answeredTexts().isEmpty());
 }
 
