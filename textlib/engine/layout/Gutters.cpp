@@ -77,7 +77,8 @@ bool isGutter(const std::vector<Row> &rows, std::size_t rowIndex, const std::vec
     if (gap >= certainGutter * size)
         return true;
     Sides sides = sidesAround(rows, rowIndex, (gapX0 + gapX1) / 2);
-    return sides.left >= 2 && sides.right >= 2 && sides.across <= std::max(1, (sides.left + sides.right) / 8);
+    return sides.left >= 1 && sides.right >= 1 && sides.left + sides.right >= 3
+           && sides.across <= std::max(1, (sides.left + sides.right) / 8);
 }
 
 } // namespace
