@@ -11,7 +11,7 @@ namespace nvpdf {
 
 class TextEngine;
 
-// The arguments of one getText call that the algorithm uses (Part 1.2).
+// The arguments of one getText call that the algorithm uses.
 struct ConversionRequest {
     const char *pdfPath = nullptr;      // UTF-8, handed to the engine unchanged
     const char *txtPath = nullptr;      // bytes in the locale's narrow encoding
@@ -27,7 +27,7 @@ struct ConversionRequest {
 // Makes a new engine handle; null when none can be made.
 using EngineFactory = std::function<std::unique_ptr<TextEngine>()>;
 
-// The getText algorithm of Part 1.2 over any engine; returns the result code
+// The getText algorithm over any engine; returns the result code
 // (NVPDF_OK ... NVPDF_CANCELLED). Everything acquired is released on every
 // exit. One deviation guards the input: when txtPath names the PDF file
 // itself, the call answers NVPDF_CREATE_FAILED without truncating it.

@@ -1,4 +1,4 @@
-// The one export of libnvpdf.so (Part 1.2).
+// The one export of libnvpdf.so.
 #include "nvpdf.h"
 
 #include "Conversion.h"

@@ -5,14 +5,14 @@
 
 namespace nvpdf {
 
-// Option texts that getText hands to the engine (Part 1.1). Values are
+// Option texts that getText hands to the engine. Values are
 // quoted as the engine's option lists expect: wrapped in braces, with "\",
 // "{" and "}" inside escaped by a backslash.
 
 // "searchpath={{FOLDER/resource/cmap}}", FOLDER being the library's folder.
 std::string searchPathOption(std::string_view libraryFolder);
 
-// The per-page open of Part 1.3: "tetml={} " (trailing blank included),
+// The per-page open: "tetml={} " (trailing blank included),
 // then openOptions when it is neither null nor empty.
 std::string perPageOpenOptions(const char *openOptions);
 

@@ -11,7 +11,7 @@ class TetmlReader;
 class TextEngine;
 class TextFileWriter;
 
-// The page step of Part 1.3: for one page, the optional marker line, a fresh
+// The page step: for one page, the optional marker line, a fresh
 // per-page open of the document, the two page calls, the TETML fetch, and
 // the reading of that TETML into the output file.
 class PageStep {

@@ -6,8 +6,8 @@
 
 namespace nvpdf {
 
-// Normalises one page range against the page count, in place (Part 1.2,
-// step 6), in this order:
+// Normalises one page range against the page count, in place,
+// in this order:
 //   1. last <= pageCount and first < 1: first becomes 1;
 //   2. 1 <= first <= pageCount < last: last becomes pageCount;
 //   3. first > last: the two are exchanged.

@@ -19,7 +19,7 @@ public:
 
 enum class WalkResult { Completed, Cancelled };
 
-// Part 1.2, steps 6 and 7: for each element of ranges[0..count), in array
+// The range walk of getText: for each element of ranges[0..count), in array
 // order, normalise it in place (normaliseRange) and walk its page numbers
 // first..last in ascending order. A skipped range reads nothing; a cancel
 // request stops the walk at once (later elements stay as they were); an

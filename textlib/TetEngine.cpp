@@ -41,7 +41,7 @@ int TetEngine::processPage(int document, int page, const char *optionList)
 
 const char *TetEngine::xmlData(int document)
 {
-    size_t length = 0;  // read by no one (Part 1.1)
+    size_t length = 0;  // read by no one
     return TET_get_xml_data(tet_, document, &length, "");
 }
 

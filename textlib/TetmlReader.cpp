@@ -45,7 +45,7 @@ void writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
     try {
         out.writeParagraph(text);
     } catch (...) {
-        // Part 1.3: a failure of any kind abandons this paragraph only.
+        // A failure of any kind abandons this paragraph only.
     }
 }
 

@@ -8,9 +8,9 @@ namespace nvpdf {
 
 class TextFileWriter;
 
-// Reads the TETML of one page and writes its paragraphs (Part 1.3, steps 5
-// to 8). One reader serves a whole getText call: its XML document object is
-// created once and cleared before every parse.
+// Reads the TETML of one page and writes its paragraphs. One reader serves
+// a whole getText call: its XML document object is created once and
+// cleared before every parse.
 //
 // Read: TET / Document / Pages / Page / Content, each the first child element
 // of that name; in Content the first Para element and then every following

@@ -2,7 +2,7 @@
 
 namespace nvpdf {
 
-// The operations of the PDF engine that getText relies on (Part 1.1), as an
+// The operations of the PDF engine that getText relies on, as an
 // interface so that the conversion algorithm can be run against the real
 // engine (TetEngine) or against a scripted one in tests. The object owns the
 // engine handle: destroying it deletes the handle and every document still

@@ -8,7 +8,7 @@
 
 namespace nvpdf {
 
-// The two forms of the output file (Part 1.3).
+// The two forms of the output file.
 enum class OutputForm {
     // EF BB BF, then UTF-8; the file behaves like a C runtime text-mode file,
     // so every line feed written (line ends and line feeds inside a

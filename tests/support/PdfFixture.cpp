@@ -93,37 +93,59 @@ void copyPassword(char (&target)[128], const std::string &password)
     std::snprintf(target, sizeof target, "%s", password.c_str());
 }
 
-void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &pdf)
+// MuPDF reports errors by longjmp, which would skip C++ destructors: every
+// fz_try below holds only C objects and turns an error into a false result.
+bool addPage(fz_context *ctx, pdf_document *doc, pdf_obj *fontRef, const std::string &content)
 {
-    fz_font *font = fz_new_base14_font(ctx, "Helvetica");
-    pdf_obj *fontRef = nullptr;
-    fz_var(fontRef);
-    fz_try(ctx) fontRef = pdf_add_simple_font(ctx, doc, font, PDF_SIMPLE_ENCODING_LATIN);
-    fz_always(ctx) fz_drop_font(ctx, font);
-    fz_catch(ctx) fz_rethrow(ctx);
-
-    for (const auto &paragraphs : pdf.pages) {
-        pdf_obj *resources = pdf_new_dict(ctx, doc, 1);
-        fz_buffer *contents = nullptr;
-        fz_var(contents);
-        fz_try(ctx) {
-            pdf_obj *fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 1);
-            pdf_dict_puts(ctx, fonts, "F1", fontRef);
-            const std::string text = pageContent(paragraphs);
-            contents = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char *>(text.data()),
-                                                      text.size());
-            pdf_obj *page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, kPageWidth, kPageHeight), 0, resources,
-                                         contents);
-            pdf_insert_page(ctx, doc, -1, page);
-            pdf_drop_obj(ctx, page);
-        }
-        fz_always(ctx) {
-            fz_drop_buffer(ctx, contents);
-            pdf_drop_obj(ctx, resources);
-        }
-        fz_catch(ctx) fz_rethrow(ctx);
+    pdf_obj *resources = nullptr, *page = nullptr;
+    fz_buffer *contents = nullptr;
+    bool ok = true;
+    fz_var(resources);
+    fz_var(page);
+    fz_var(contents);
+    fz_try(ctx) {
+        resources = pdf_new_dict(ctx, doc, 1);
+        pdf_obj *fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 1);
+        pdf_dict_puts(ctx, fonts, "F1", fontRef);
+        contents = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char *>(content.data()),
+                                                  content.size());
+        page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, kPageWidth, kPageHeight), 0, resources, contents);
+        pdf_insert_page(ctx, doc, -1, page);
     }
+    fz_always(ctx) {
+        pdf_drop_obj(ctx, page);
+        fz_drop_buffer(ctx, contents);
+        pdf_drop_obj(ctx, resources);
+    }
+    fz_catch(ctx) ok = false;
+    return ok;
+}
 
+pdf_obj *addHelvetica(fz_context *ctx, pdf_document *doc)
+{
+    fz_font *font = nullptr;
+    pdf_obj *fontRef = nullptr;
+    fz_var(font);
+    fz_var(fontRef);
+    fz_try(ctx) {
+        font = fz_new_base14_font(ctx, "Helvetica");
+        fontRef = pdf_add_simple_font(ctx, doc, font, PDF_SIMPLE_ENCODING_LATIN);
+    }
+    fz_always(ctx) fz_drop_font(ctx, font);
+    fz_catch(ctx) fontRef = nullptr;
+    return fontRef;
+}
+
+bool save(fz_context *ctx, pdf_document *doc, const std::string &path, const pdf_write_options &options)
+{
+    bool ok = true;
+    fz_try(ctx) pdf_save_document(ctx, doc, path.c_str(), &options);
+    fz_catch(ctx) ok = false;
+    return ok;
+}
+
+pdf_write_options writeOptions(const PdfSpec &pdf)
+{
     pdf_write_options options = pdf_default_write_options;
     options.do_encrypt = encryptionMethod(pdf.encryption);
     if (pdf.encryption != Encryption::None) {
@@ -131,7 +153,17 @@ void buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, c
         copyPassword(options.upwd_utf8, pdf.userPassword);
         copyPassword(options.opwd_utf8, pdf.ownerPassword.empty() ? pdf.userPassword + "-owner" : pdf.ownerPassword);
     }
-    pdf_save_document(ctx, doc, path.c_str(), &options);
+    return options;
+}
+
+bool buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &pdf)
+{
+    pdf_obj *fontRef = addHelvetica(ctx, doc);
+    bool ok = fontRef != nullptr;
+    for (std::size_t i = 0; ok && i < pdf.pages.size(); ++i)
+        ok = addPage(ctx, doc, fontRef, pageContent(pdf.pages[i]));
+    pdf_drop_obj(ctx, fontRef);
+    return ok && save(ctx, doc, path, writeOptions(pdf));
 }
 
 } // namespace
@@ -143,15 +175,12 @@ bool writePdf(const std::string &path, const PdfSpec &pdf)
         return false;
     fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
     fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
-    bool ok = true;
     pdf_document *doc = nullptr;
     fz_var(doc);
-    fz_try(ctx) {
-        doc = pdf_create_document(ctx);
-        buildAndSave(ctx, doc, path, pdf);
-    }
-    fz_always(ctx) pdf_drop_document(ctx, doc);
-    fz_catch(ctx) ok = false;
+    fz_try(ctx) doc = pdf_create_document(ctx);
+    fz_catch(ctx) doc = nullptr;
+    bool ok = doc && buildAndSave(ctx, doc, path, pdf);
+    pdf_drop_document(ctx, doc);
     fz_drop_context(ctx);
     return ok;
 }

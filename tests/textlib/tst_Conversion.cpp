@@ -1,4 +1,4 @@
-// The getText algorithm of Part 1.2 run against a scripted engine: the order
+// The getText algorithm run against a scripted engine: the order
 // of engine calls, result codes, per-page failures, the cancel flag, and the
 // release of everything acquired.
 #include "Conversion.h"
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").paragraph("Page 2").bytes());
     }
 
-    // Part 1.3: with markers on, a failed per-page open leaves its marker and
+    // With markers on, a failed per-page open leaves its marker and
     // empty line, then the engine's text, and the next marker follows on the
     // same line.
     void perPageOpenFailureWritesTheEngineText()

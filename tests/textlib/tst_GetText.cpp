@@ -1,5 +1,5 @@
 // getText end to end: libnvpdf.so over the real engine, with PDFs made by
-// the fixture maker (Parts 1.2 and 1.3).
+// the fixture maker.
 #include "ExpectedText.h"
 #include "PdfFixture.h"
 #include "nvpdf.h"
@@ -43,9 +43,9 @@ Ranges fromRanges(const std::vector<PageRange> &ranges)
 
 fixture::PdfSpec pdfOf(std::vector<std::vector<std::string>> pages)
 {
-    fixture::PdfSpec spec;
-    spec.pages = std::move(pages);
-    return spec;
+    fixture::PdfSpec pdf;
+    pdf.pages = std::move(pages);
+    return pdf;
 }
 
 // "Page a" ... "Page b" as paragraphs, each optionally after its marker.
@@ -140,7 +140,7 @@ private slots:
         ::unlink(txt_.c_str());
     }
 
-    // The example of Part 1.3, byte for byte.
+    // The example, byte for byte.
     void helloWorldExample_data()
     {
         const QByteArray hyphens(61, '-');
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(lines.at(4).size(), 129 + 1);  // one more digit for page 10
     }
 
-    // Part 1.2's edge cases on a 10-page document; the cancel flag is set
+    // Edge cases on a 10-page document; the cancel flag is set
     // where the call must not read it.
     void ranges_data()
     {

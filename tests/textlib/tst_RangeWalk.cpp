@@ -1,4 +1,4 @@
-// Range normalisation and the range walk of Part 1.2 (steps 6 and 7).
+// Range normalisation and the range walk.
 #include "RangeNormaliser.h"
 #include "RangeWalker.h"
 

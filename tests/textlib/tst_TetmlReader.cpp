@@ -1,4 +1,4 @@
-// The TETML reading of Part 1.3 (steps 5 to 8), fed with handcrafted TETML.
+// The TETML reading, fed with handcrafted TETML.
 #include "ExpectedText.h"
 #include "PdfFixture.h"
 #include "TetmlReader.h"

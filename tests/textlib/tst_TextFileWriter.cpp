@@ -1,4 +1,4 @@
-// The two output forms of Part 1.3, byte for byte, and the file's lifecycle.
+// The two output forms, byte for byte, and the file's lifecycle.
 #include "ExpectedText.h"
 #include "PdfFixture.h"
 #include "TextFileWriter.h"
