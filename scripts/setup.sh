@@ -12,6 +12,10 @@ packages=(
   libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev
   # running the window program and its tests without a display
   xvfb xauth
+  # Chinese texts of the shipped language file
+  fonts-wqy-microhei
+  # checks the desktop entry
+  desktop-file-utils
 )
 
 missing=()
