@@ -1,0 +1,216 @@
+#include "GlyphCollector.h"
+
+#include "FontTable.h"
+#include "TextLineBuilder.h"
+
+#include <algorithm>
+#include <exception>
+
+// MuPDF reports errors by longjmp, which skips C++ destructors: the device
+// callbacks below hold only trivially destructible locals while they call
+// MuPDF, and every C++ call that may throw runs inside `guarded`, because
+// no exception may unwind through MuPDF's C frames.
+namespace tet {
+namespace {
+
+struct Collection {
+    layout::PageText page;
+    TextLineBuilder lines{page};
+    FontTable fonts{page.fonts};
+    std::exception_ptr failure;  // rethrown once MuPDF has returned
+};
+
+template <typename Action>
+void guarded(Collection &collection, const Action &action) noexcept
+{
+    try {
+        action();
+    } catch (...) {
+        collection.failure = std::current_exception();
+    }
+}
+
+Vec2 toVec(fz_point p)
+{
+    return {p.x, p.y};
+}
+
+struct SpanGeometry {
+    SpanStyle style;
+    Vec2 advance;  // page-space length of one em of advance width
+};
+
+SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix ctm)
+{
+    const fz_matrix trm = fz_concat(span.trm, ctm);
+    const bool vertical = span.wmode != 0;
+    const fz_point advance = fz_transform_vector(vertical ? fz_make_point(0, -1) : fz_make_point(1, 0), trm);
+    SpanGeometry geometry;
+    geometry.advance = toVec(advance);
+    geometry.style.dir = toVec(fz_normalize_vector(advance));
+    geometry.style.size = fz_matrix_expansion(trm);
+    geometry.style.vertical = vertical;
+    fz_point ascent, descent;
+    if (vertical) {
+        const fz_rect bbox = fz_font_bbox(ctx, span.font);
+        ascent = fz_transform_vector(fz_make_point(bbox.x1, 0), trm);
+        descent = fz_transform_vector(fz_make_point(bbox.x0, 0), trm);
+    } else {
+        ascent = fz_transform_vector(fz_make_point(0, fz_font_ascender(ctx, span.font)), trm);
+        descent = fz_transform_vector(fz_make_point(0, fz_font_descender(ctx, span.font)), trm);
+    }
+    geometry.style.reach = {std::min(ascent.x, descent.x), std::min(ascent.y, descent.y),
+                            std::max(ascent.x, descent.x), std::max(ascent.y, descent.y)};
+    return geometry;
+}
+
+bool entirelyOutside(const fz_rect &box, const fz_rect &area)
+{
+    return box.x1 < area.x0 || box.x0 > area.x1 || box.y1 < area.y0 || box.y0 > area.y1;
+}
+
+bool entirelyInside(const layout::Box &box, const fz_rect &area)
+{
+    return box.x0 >= area.x0 && box.x1 <= area.x1 && box.y0 >= area.y0 && box.y1 <= area.y1;
+}
+
+// Whether a glyph lies wholly off the page. As in MuPDF's structured-text
+// pass, the outline decides; it is looked at only for the few glyphs whose
+// box is not plainly on the page.
+bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item, fz_matrix ctm,
+             const layout::Box &box, const fz_rect &page)
+{
+    if (entirelyInside(box, page))
+        return false;
+    if (item.gid < 0)
+        return entirelyOutside(fz_make_rect(box.x0, box.y0, box.x1, box.y1), page);
+    fz_matrix trm = span.trm;
+    trm.e = item.x;
+    trm.f = item.y;
+    return entirelyOutside(fz_bound_glyph(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
+}
+
+struct CollectorDevice {
+    fz_device super;
+    Collection *collection;
+    fz_rect mediabox;
+    // Text filled and then stroked or clipped arrives twice as the same
+    // object; kept so that its address cannot be reused meanwhile.
+    fz_text *lastText;
+};
+
+void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &span, fz_matrix ctm)
+{
+    Collection &collection = *device.collection;
+    SpanGeometry geometry = spanGeometry(ctx, span, ctm);
+    guarded(collection, [&] { geometry.style.font = collection.fonts.indexOf(ctx, span.font); });
+    for (int i = 0; i < span.len; ++i) {
+        const fz_text_item &item = span.items[i];
+        if (item.ucs < 0)  // a further glyph of a character already drawn
+            continue;
+        const bool hasGlyph = item.gid >= 0;
+        const float width = hasGlyph ? fz_advance_glyph(ctx, span.font, item.gid, span.wmode) : 0;
+        const Vec2 origin = toVec(fz_transform_point_xy(item.x, item.y, ctm));
+        const Vec2 step{width * geometry.advance.x, width * geometry.advance.y};
+        // A vertical glyph's origin is where it ends, a horizontal one's where it starts.
+        const Vec2 start = geometry.style.vertical ? Vec2{origin.x - step.x, origin.y - step.y} : origin;
+        const Vec2 end = geometry.style.vertical ? origin : Vec2{origin.x + step.x, origin.y + step.y};
+        if (offPage(ctx, span, item, ctm, characterBox(start, end, geometry.style), device.mediabox))
+            continue;
+        guarded(collection, [&] {
+            collection.lines.add(static_cast<char32_t>(item.ucs), hasGlyph, start, end, geometry.style);
+        });
+    }
+}
+
+void collectText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm)
+{
+    auto *device = reinterpret_cast<CollectorDevice *>(dev);
+    if (text == device->lastText || device->collection->failure)
+        return;
+    for (const fz_text_span *span = text->head; span; span = span->next)
+        collectSpan(ctx, *device, *span, ctm);
+    fz_drop_text(ctx, device->lastText);
+    device->lastText = fz_keep_text(ctx, text);
+}
+
+void fillText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm, fz_colorspace *, const float *,
+              float, fz_color_params)
+{
+    collectText(ctx, dev, text, ctm);
+}
+
+void strokeText(fz_context *ctx, fz_device *dev, const fz_text *text, const fz_stroke_state *, fz_matrix ctm,
+                fz_colorspace *, const float *, float, fz_color_params)
+{
+    collectText(ctx, dev, text, ctm);
+}
+
+void clipText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm, fz_rect)
+{
+    collectText(ctx, dev, text, ctm);
+}
+
+void clipStrokeText(fz_context *ctx, fz_device *dev, const fz_text *text, const fz_stroke_state *, fz_matrix ctm,
+                    fz_rect)
+{
+    collectText(ctx, dev, text, ctm);
+}
+
+void dropDevice(fz_context *ctx, fz_device *dev)
+{
+    fz_drop_text(ctx, reinterpret_cast<CollectorDevice *>(dev)->lastText);
+}
+
+// Invisible text (OCR layers) comes through ignore_text and is collected
+// like any other.
+fz_device *newCollectorDevice(fz_context *ctx, Collection *collection, fz_rect mediabox)
+{
+    CollectorDevice *device = fz_new_derived_device(ctx, CollectorDevice);
+    device->super.drop_device = dropDevice;
+    device->super.fill_text = fillText;
+    device->super.stroke_text = strokeText;
+    device->super.clip_text = clipText;
+    device->super.clip_stroke_text = clipStrokeText;
+    device->super.ignore_text = collectText;
+    device->collection = collection;
+    device->mediabox = mediabox;
+    return &device->super;
+}
+
+layout::Box toBox(const fz_rect &r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
+} // namespace
+
+std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber, std::string *error)
+{
+    Collection collection;
+    fz_page *page = nullptr;
+    fz_device *device = nullptr;
+    fz_var(page);
+    fz_var(device);
+    fz_try(ctx) {
+        page = fz_load_page(ctx, doc, pageNumber - 1);
+        const fz_rect mediabox = fz_bound_page(ctx, page);
+        collection.page.page = toBox(mediabox);
+        device = newCollectorDevice(ctx, &collection, mediabox);
+        fz_run_page(ctx, page, device, fz_identity, nullptr);
+        fz_close_device(ctx, device);
+    }
+    fz_always(ctx) {
+        fz_drop_device(ctx, device);
+        fz_drop_page(ctx, page);
+    }
+    fz_catch(ctx) {
+        *error = "Cannot read page " + std::to_string(pageNumber) + ": " + fz_caught_message(ctx);
+        return std::nullopt;
+    }
+    if (collection.failure)
+        std::rethrow_exception(collection.failure);
+    return std::move(collection.page);
+}
+
+} // namespace tet
