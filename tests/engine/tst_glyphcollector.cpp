@@ -1,0 +1,303 @@
+#include "GlyphCollector.h"
+#include "PageReader.h"
+#include "PdfFixture.h"
+#include "TextLineBuilder.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+using tet::layout::PageText;
+
+namespace {
+
+// A MuPDF context with one document open, as the engine holds them.
+class OpenDocument {
+public:
+    explicit OpenDocument(const std::string &path) : ctx_(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT))
+    {
+        fz_set_warning_callback(ctx_, [](void *, const char *) {}, nullptr);
+        fz_set_error_callback(ctx_, [](void *, const char *) {}, nullptr);
+        fz_document *doc = nullptr;
+        fz_var(doc);
+        fz_try(ctx_) {
+            fz_register_document_handlers(ctx_);
+            doc = fz_open_document(ctx_, path.c_str());
+            pageCount_ = fz_count_pages(ctx_, doc);
+        }
+        fz_catch(ctx_) {
+            fz_drop_document(ctx_, doc);
+            doc = nullptr;
+        }
+        doc_ = doc;
+    }
+    ~OpenDocument()
+    {
+        fz_drop_document(ctx_, doc_);
+        fz_drop_context(ctx_);
+    }
+    OpenDocument(const OpenDocument &) = delete;
+    OpenDocument &operator=(const OpenDocument &) = delete;
+
+    bool isOpen() const { return doc_ != nullptr; }
+    int pageCount() const { return pageCount_; }
+    std::optional<PageText> collect(int page, std::string *error) const
+    {
+        return tet::collectPageText(ctx_, doc_, page, error);
+    }
+    std::optional<PageText> readWithStructuredText(int page) const
+    {
+        std::string error;
+        return tet::readPageText(ctx_, doc_, page, &error);
+    }
+
+private:
+    fz_context *ctx_;
+    fz_document *doc_ = nullptr;
+    int pageCount_ = 0;
+};
+
+QString lineText(const tet::layout::TextLine &line)
+{
+    QString text;
+    for (const auto &glyph : line.glyphs)
+        text += QString::fromUcs4(&glyph.c, 1);
+    return text;
+}
+
+QStringList lineTexts(const PageText &page)
+{
+    QStringList lines;
+    for (const auto &line : page.lines)
+        lines << lineText(line);
+    return lines;
+}
+
+bool overlaps(const tet::layout::Box &a, const tet::layout::Box &b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// One item handed to the line builder, in a 10 pt font whose glyphs reach
+// 8 pt above and 2 pt below the baseline.
+struct Item {
+    char32_t c;
+    float x, y;
+    float width = 5;
+    bool hasGlyph = true;
+    float dirX = 1, dirY = 0;
+};
+
+QStringList buildLines(const std::vector<Item> &items)
+{
+    PageText page;
+    tet::TextLineBuilder builder(page);
+    for (const Item &item : items) {
+        tet::SpanStyle style;
+        style.dir = {item.dirX, item.dirY};
+        style.reach = {0, -8, 0, 2};
+        style.size = 10;
+        const tet::Vec2 start{item.x, item.y};
+        builder.add(item.c, item.hasGlyph, start, {item.x + item.width * item.dirX, item.y + item.width * item.dirY},
+                    style);
+    }
+    return lineTexts(page);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Item>)
+
+class GlyphCollectorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheLinesAsDrawn_data();
+    void readsTheLinesAsDrawn();
+    void agreesWithTheStructuredTextPass();
+    void dropsTextBelowThePage();
+    void refusesPagesItCannotRead_data();
+    void refusesPagesItCannotRead();
+    void groupsCharactersIntoLines_data();
+    void groupsCharactersIntoLines();
+
+private:
+    QTemporaryDir dir_;
+    std::string path(const char *name) const { return dir_.filePath(name).toStdString(); }
+};
+
+void GlyphCollectorTest::readsTheLinesAsDrawn_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::newRow("one word") << QStringList{"Hello"};
+    QTest::newRow("words and punctuation") << QStringList{"Hello, world (again): 3 + 4 = 7."};
+    QTest::newRow("several paragraphs") << QStringList{"First paragraph here.", "Second one.", "Third."};
+    QTest::newRow("latin-1 letters") << QStringList{"Größe, café, naïve, Ærø"};
+    QTest::newRow("repeated letters") << QStringList{"Coffee offers little, fluffy office fills"};
+}
+
+void GlyphCollectorTest::readsTheLinesAsDrawn()
+{
+    QFETCH(QStringList, paragraphs);
+    fixture::PdfSpec spec;
+    spec.pages.emplace_back();
+    for (const QString &paragraph : paragraphs)
+        spec.pages.back().push_back(paragraph.toStdString());
+    QVERIFY(fixture::writePdf(path("drawn.pdf"), spec));
+    OpenDocument doc(path("drawn.pdf"));
+    QVERIFY(doc.isOpen());
+
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    QVERIFY2(page, error.c_str());
+    QCOMPARE(lineTexts(*page), paragraphs);
+
+    // Drawn in Helvetica 11 pt from the top down, left to right, on the page.
+    QCOMPARE(page->fonts.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(page->fonts[0].name), QStringLiteral("Helvetica"));
+    float previousBaseline = -1;
+    for (const auto &line : page->lines) {
+        QVERIFY(line.glyphs.front().originY > previousBaseline);
+        previousBaseline = line.glyphs.front().originY;
+        for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+            const auto &glyph = line.glyphs[i];
+            QCOMPARE(glyph.size, 11.0f);
+            QCOMPARE(glyph.originY, previousBaseline);
+            QVERIFY(glyph.box.y0 < glyph.originY && glyph.originY < glyph.box.y1);
+            QVERIFY(overlaps(glyph.box, page->page));
+            if (i > 0)
+                QVERIFY(std::abs(glyph.box.x0 - line.glyphs[i - 1].box.x1) < 0.01f);
+        }
+    }
+}
+
+void GlyphCollectorTest::agreesWithTheStructuredTextPass()
+{
+    fixture::PdfSpec spec;
+    spec.pages = {{"A heading", "A paragraph long enough to wrap onto a second line, since the fixture wraps "
+                                "its text at a fixed column and this sentence goes on well past it.",
+                   "Größe and (brackets)"}};
+    QVERIFY(fixture::writePdf(path("agree.pdf"), spec));
+    OpenDocument doc(path("agree.pdf"));
+    std::string error;
+    const auto collected = doc.collect(1, &error);
+    const auto reference = doc.readWithStructuredText(1);
+    QVERIFY(collected && reference);
+    QVERIFY(reference->lines.size() > spec.pages[0].size());  // the long paragraph wrapped
+
+    QCOMPARE(lineTexts(*collected), lineTexts(*reference));
+    for (std::size_t l = 0; l < reference->lines.size(); ++l) {
+        const auto &ours = collected->lines[l].glyphs;
+        const auto &theirs = reference->lines[l].glyphs;
+        for (std::size_t g = 0; g < theirs.size(); ++g) {
+            QVERIFY(std::abs(ours[g].box.x0 - theirs[g].box.x0) < 0.01f);
+            QVERIFY(std::abs(ours[g].box.x1 - theirs[g].box.x1) < 0.01f);
+            QVERIFY(std::abs(ours[g].box.y0 - theirs[g].box.y0) < 0.01f);
+            QVERIFY(std::abs(ours[g].box.y1 - theirs[g].box.y1) < 0.01f);
+            QCOMPARE(ours[g].size, theirs[g].size);
+        }
+    }
+}
+
+void GlyphCollectorTest::dropsTextBelowThePage()
+{
+    // More one-line paragraphs than fit: the fixture keeps drawing past the
+    // bottom edge.
+    fixture::PdfSpec spec;
+    spec.pages.emplace_back();
+    QStringList drawn;
+    for (int i = 1; i <= 60; ++i) {
+        drawn << QStringLiteral("Line %1").arg(i);
+        spec.pages.back().push_back(drawn.back().toStdString());
+    }
+    QVERIFY(fixture::writePdf(path("long.pdf"), spec));
+    OpenDocument doc(path("long.pdf"));
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    QVERIFY(page);
+
+    const QStringList lines = lineTexts(*page);
+    QVERIFY(!lines.isEmpty() && lines.size() < drawn.size());
+    QCOMPARE(lines, drawn.mid(0, lines.size()));
+    for (const auto &line : page->lines)
+        QVERIFY(overlaps(line.box, page->page));
+}
+
+void GlyphCollectorTest::refusesPagesItCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("from");  // a change to the file's bytes
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 0") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("negative page") << QByteArray() << QByteArray() << -3;
+    QTest::newRow("past the last page") << QByteArray() << QByteArray() << 3;
+    QTest::newRow("counted but missing") << QByteArray("/Count 2") << QByteArray("/Count 3") << 3;
+}
+
+void GlyphCollectorTest::refusesPagesItCannotRead()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, page);
+    fixture::PdfSpec spec;
+    spec.pages = {{"Page one"}, {"Page two"}};
+    QVERIFY(fixture::writePdf(path("two.pdf"), spec));
+    std::string bytes = fixture::readBytes(path("two.pdf"));
+    if (!from.isEmpty()) {
+        const auto at = bytes.find(from.toStdString());
+        QVERIFY(at != std::string::npos);
+        bytes.replace(at, static_cast<std::size_t>(from.size()), to.toStdString());
+    }
+    QVERIFY(fixture::writeBytes(path("damaged.pdf"), bytes));
+
+    OpenDocument doc(path("damaged.pdf"));
+    QVERIFY(doc.isOpen());
+    std::string error;
+    QVERIFY(!doc.collect(page, &error));
+    QVERIFY(error.find("page " + std::to_string(page)) != std::string::npos);
+    // The document stays usable.
+    const auto first = doc.collect(1, &error);
+    QVERIFY(first);
+    QCOMPARE(lineTexts(*first), QStringList{"Page one"});
+}
+
+void GlyphCollectorTest::groupsCharactersIntoLines_data()
+{
+    QTest::addColumn<std::vector<Item>>("items");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("touching glyphs") << std::vector<Item>{{'a', 0, 0}, {'b', 5, 0}, {'c', 10, 0}}
+                                     << QStringList{"abc"};
+    QTest::newRow("a gap stays unmarked") << std::vector<Item>{{'a', 0, 0}, {'b', 12, 0}} << QStringList{"ab"};
+    QTest::newRow("a gap of 0.8 em stays") << std::vector<Item>{{'a', 0, 0}, {'b', 13, 0}} << QStringList{"ab"};
+    QTest::newRow("a column gap starts a line") << std::vector<Item>{{'a', 0, 0}, {'b', 14, 0}}
+                                                << QStringList{"a", "b"};
+    QTest::newRow("kerning back stays") << std::vector<Item>{{'L', 0, 0}, {'A', -2, -2}, {'T', 3, 0}}
+                                        << QStringList{"LAT"};
+    QTest::newRow("far back starts a line") << std::vector<Item>{{'a', 0, 0}, {'b', -4, 0}}
+                                            << QStringList{"a", "b"};
+    QTest::newRow("superscript stays") << std::vector<Item>{{'x', 0, 0}, {'2', 5, -4}} << QStringList{"x2"};
+    QTest::newRow("0.8 em off the baseline") << std::vector<Item>{{'a', 0, 0}, {'b', 5, 8}} << QStringList{"a", "b"};
+    QTest::newRow("turned baseline") << std::vector<Item>{{'a', 0, 0}, {'b', 5, 0, 5, true, 0, -1}}
+                                     << QStringList{"a", "b"};
+    QTest::newRow("fake bold kept once") << std::vector<Item>{{'B', 0, 0}, {'B', 0, 0}, {'e', 5, 0}}
+                                         << QStringList{"Be"};
+    QTest::newRow("ligatures expanded") << std::vector<Item>{{0xFB01, 0, 0}, {0xFB03, 5, 0}, {0xFB06, 10, 0}}
+                                        << QStringList{"fiffist"};
+    QTest::newRow("blanks made spaces") << std::vector<Item>{{'a', 0, 0}, {0xA0, 5, 0}, {'b', 10, 0},
+                                                             {0x2009, 15, 0}, {'c', 20, 0}}
+                                        << QStringList{"a b c"};
+    QTest::newRow("cluster follows its glyph") << std::vector<Item>{{'e', 0, 0}, {0x301, 0, 0, 0, false}}
+                                               << QStringList{QString::fromUtf8("e\u0301")};
+}
+
+void GlyphCollectorTest::groupsCharactersIntoLines()
+{
+    QFETCH(std::vector<Item>, items);
+    QFETCH(QStringList, lines);
+    QCOMPARE(buildLines(items), lines);
+}
+
+QTEST_GUILESS_MAIN(GlyphCollectorTest)
+#include "tst_glyphcollector.moc"
