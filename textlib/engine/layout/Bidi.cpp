@@ -50,10 +50,10 @@ std::vector<int> levelsOf(std::u32string_view text, bool baseRightToLeft)
 
 std::u32string visualToLogical(std::u32string_view visual)
 {
+    if (std::none_of(visual.begin(), visual.end(), isRightToLeft))
+        return std::u32string(visual);
     std::size_t rtlCount = std::count_if(visual.begin(), visual.end(),
                                          [](char32_t c) { return strengthOf(c) == Strength::RightToLeft; });
-    if (rtlCount == 0)
-        return std::u32string(visual);
     std::size_t ltrCount = std::count_if(visual.begin(), visual.end(),
                                          [](char32_t c) { return strengthOf(c) == Strength::LeftToRight; });
     std::vector<int> levels = levelsOf(visual, rtlCount >= ltrCount);

@@ -2,6 +2,7 @@
 
 #include "Bidi.h"
 #include "Gutters.h"
+#include "Majority.h"
 #include "Rows.h"
 #include "Unicode.h"
 
@@ -60,7 +61,7 @@ public:
             line_.words.push_back({g.box.x0, g.box.x1});
         line_.words.back().x1 = std::max(line_.words.back().x1, g.box.x1);
         line_.text += expandLigature(g.c);
-        sizes_.push_back(g.size);
+        size_.add(g.size);
         if (isLetter(g.c)) {
             ++letters_;
             boldLetters_ += g.font < page_.fonts.size() && page_.fonts[g.font].bold;
@@ -73,9 +74,7 @@ public:
 
     Line finish(float baseline)
     {
-        auto middle = sizes_.begin() + static_cast<long>(sizes_.size() / 2);
-        std::nth_element(sizes_.begin(), middle, sizes_.end());
-        line_.size = sizes_.empty() ? 0 : *middle;
+        line_.size = size_.value();
         line_.baseline = baseline;
         line_.box.y0 = baseline - 0.8f * line_.size;
         line_.box.y1 = baseline + 0.25f * line_.size;
@@ -89,7 +88,7 @@ public:
 private:
     const PageText &page_;
     Line line_;
-    std::vector<float> sizes_;
+    Majority size_;
     const Glyph *previous_ = nullptr;
     bool blankPending_ = false;
     int letters_ = 0, boldLetters_ = 0;

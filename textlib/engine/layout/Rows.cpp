@@ -1,5 +1,6 @@
 #include "Rows.h"
 
+#include "Majority.h"
 #include "Unicode.h"
 
 #include <algorithm>
@@ -8,51 +9,38 @@
 namespace tet::layout {
 namespace {
 
-float median(std::vector<float> &values)
-{
-    auto middle = values.begin() + static_cast<long>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// Finishes a fragment from the glyphs' baselines and sizes.
-void addFragment(Fragment fragment, std::vector<float> &baselines, std::vector<float> &sizes,
-                 std::vector<Fragment> &fragments)
-{
-    if (baselines.empty())
-        return;
-    fragment.baseline = median(baselines);
-    fragment.size = std::max(median(sizes), 1.0f);
-    fragments.push_back(fragment);
-    baselines.clear();
-    sizes.clear();
-}
-
 // The line's glyphs as fragments, cut at gaps wide enough to be gutters.
 void addFragments(const TextLine &line, std::vector<Fragment> &fragments)
 {
     Fragment fragment{&line, 0, 0, 0, 0, 0, 0};
-    std::vector<float> baselines, sizes;
+    Majority baseline, size;
+    bool empty = true;
+    auto finish = [&](std::size_t end) {
+        if (empty)
+            return;
+        fragment.end = end;
+        fragment.baseline = baseline.value();
+        fragment.size = std::max(size.value(), 1.0f);
+        fragments.push_back(fragment);
+        baseline = Majority();
+        size = Majority();
+        empty = true;
+    };
     for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
         const Glyph &g = line.glyphs[i];
         if (isBlank(g.c))
             continue;
-        if (!baselines.empty() && g.box.x0 - fragment.x1 >= minGutter * std::max(g.size, 1.0f)) {
-            fragment.end = i;
-            addFragment(fragment, baselines, sizes, fragments);
+        if (!empty && g.box.x0 - fragment.x1 >= minGutter * std::max(g.size, 1.0f)) {
+            finish(i);
             fragment.begin = i;
         }
-        if (baselines.empty()) {
-            fragment.x0 = g.box.x0;
-            fragment.x1 = g.box.x1;
-        }
-        fragment.x0 = std::min(fragment.x0, g.box.x0);
-        fragment.x1 = std::max(fragment.x1, g.box.x1);
-        baselines.push_back(g.originY);
-        sizes.push_back(g.size);
+        fragment.x0 = empty ? g.box.x0 : std::min(fragment.x0, g.box.x0);
+        fragment.x1 = empty ? g.box.x1 : std::max(fragment.x1, g.box.x1);
+        baseline.add(g.originY);
+        size.add(g.size);
+        empty = false;
     }
-    fragment.end = line.glyphs.size();
-    addFragment(fragment, baselines, sizes, fragments);
+    finish(line.glyphs.size());
 }
 
 } // namespace

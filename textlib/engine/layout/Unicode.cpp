@@ -14,6 +14,8 @@ bool isDigit(char32_t c)
 
 bool isCjk(char32_t c)
 {
+    if (c < 0x2E80)
+        return false;
     return (c >= 0x2E80 && c <= 0x2FDF)      // radicals
            || (c >= 0x3000 && c <= 0x30FF)   // CJK punctuation, kana
            || (c >= 0x3100 && c <= 0x31FF)   // bopomofo, kana extensions
@@ -28,6 +30,8 @@ bool isCjk(char32_t c)
 
 bool isRightToLeft(char32_t c)
 {
+    if (c < 0x0590)
+        return false;
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 

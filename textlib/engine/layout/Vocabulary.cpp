@@ -10,6 +10,24 @@ bool isWordCharacter(char32_t c)
     return isLetter(c) || isDigit(c);
 }
 
+// FNV-1a over the lower-cased characters.
+class WordHash {
+public:
+    void add(char32_t c) { value_ = (value_ ^ toLower(c)) * 0x100000001b3ULL; }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+std::uint64_t hashOf(std::u32string_view word)
+{
+    WordHash hash;
+    for (char32_t c : word)
+        hash.add(c);
+    return hash.value();
+}
+
 bool endsCut(std::u32string_view text)
 {
     return !text.empty() && (isHyphen(text.back()) || text.back() == softHyphen);
@@ -29,21 +47,26 @@ std::u32string_view Vocabulary::core(std::u32string_view token)
 
 void Vocabulary::addToken(std::u32string_view token)
 {
-    std::u32string word = toLower(core(token));
-    if (word.empty())
-        return;
-    std::size_t start = 0;
-    bool compound = false;
-    for (std::size_t i = 0; i <= word.size(); ++i) {
-        if (i < word.size() && !isHyphen(word[i]))
-            continue;
-        compound = compound || i < word.size();
-        if (i > start)
-            words_.insert(word.substr(start, i - start));
-        start = i + 1;
+    std::u32string_view word = core(token);
+    WordHash whole, part;
+    bool compound = false, partEmpty = true;
+    for (char32_t c : word) {
+        whole.add(c);
+        if (isHyphen(c)) {
+            compound = true;
+            if (!partEmpty)
+                words_.insert(part.value());
+            part = WordHash();
+            partEmpty = true;
+        } else {
+            part.add(c);
+            partEmpty = false;
+        }
     }
+    if (!partEmpty)
+        words_.insert(part.value());
     if (compound)
-        hyphenated_.insert(word);
+        hyphenated_.insert(whole.value());
 }
 
 void Vocabulary::addPage(int pageNumber, const PageLayout &page)
@@ -71,12 +94,12 @@ void Vocabulary::addPage(int pageNumber, const PageLayout &page)
 
 bool Vocabulary::hasWord(std::u32string_view word) const
 {
-    return words_.count(toLower(word)) > 0;
+    return words_.contains(hashOf(word));
 }
 
 bool Vocabulary::hasHyphenated(std::u32string_view word) const
 {
-    return hyphenated_.count(toLower(word)) > 0;
+    return hyphenated_.contains(hashOf(word));
 }
 
 } // namespace tet::layout

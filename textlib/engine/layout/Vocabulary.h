@@ -1,17 +1,18 @@
 #pragma once
 
 #include "PageLayout.h"
+#include "WordSet.h"
 
 #include <set>
-#include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace tet::layout {
 
 // The word forms a document uses, gathered page by page, as evidence for
 // undoing hyphenation: a form seen whole inside a line is a real word.
-// Words cut at a line end are left out. Lookups ignore case.
+// Words cut at a line end are left out. Lookups ignore case. Words are kept
+// as 64-bit hashes: the set is built for every page, and a collision costs
+// no more than one undecided hyphen.
 class Vocabulary {
 public:
     // Adds the page's words once, however often the page is laid out.
@@ -28,8 +29,8 @@ private:
     void addToken(std::u32string_view token);
 
     std::set<int> pages_;
-    std::unordered_set<std::u32string> words_;
-    std::unordered_set<std::u32string> hyphenated_;
+    WordSet words_;
+    WordSet hyphenated_;
 };
 
 } // namespace tet::layout

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tet::layout {
+
+// A set of 64-bit word hashes with open addressing: inserting every word of
+// every page must cost next to nothing.
+class WordSet {
+public:
+    void insert(std::uint64_t hash)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        if (place(slots_, keyOf(hash)))
+            ++count_;
+    }
+
+    bool contains(std::uint64_t hash) const
+    {
+        if (slots_.empty())
+            return false;
+        const std::uint64_t key = keyOf(hash);
+        for (std::size_t i = key & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i] == key)
+                return true;
+            if (slots_[i] == empty)
+                return false;
+        }
+    }
+
+private:
+    static constexpr std::uint64_t empty = 0;
+    static std::uint64_t keyOf(std::uint64_t hash) { return hash == empty ? 1 : hash; }
+
+    // Puts key into slots (a power of two in size, never full); false when
+    // it was there already.
+    static bool place(std::vector<std::uint64_t> &slots, std::uint64_t key)
+    {
+        for (std::size_t i = key & (slots.size() - 1);; i = (i + 1) & (slots.size() - 1)) {
+            if (slots[i] == key)
+                return false;
+            if (slots[i] == empty) {
+                slots[i] = key;
+                return true;
+            }
+        }
+    }
+
+    void grow()
+    {
+        std::vector<std::uint64_t> bigger(slots_.empty() ? 1024 : 2 * slots_.size(), empty);
+        for (std::uint64_t key : slots_) {
+            if (key != empty)
+                place(bigger, key);
+        }
+        slots_.swap(bigger);
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::size_t count_ = 0;
+};
+
+} // namespace tet::layout
