@@ -83,6 +83,9 @@ struct RawOptions {
     bool recursive = false;
 };
 
+const std::map<std::string, CollisionMode> collisionModes = {
+    {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};
+
 void describeOptions(CLI::App &app, RawOptions &raw)
 {
     app.add_option("PATH", raw.paths, "PDF files and folders of PDF files")->required()->type_name("");
@@ -101,7 +104,7 @@ void describeOptions(CLI::App &app, RawOptions &raw)
     app.add_option("--on-collision", raw.collision,
                    "When the text file exists already: rename (default; report_1.txt, report_2.txt, ...), "
                    "overwrite, or skip the PDF")
-        ->transform(CLI::IsMember({"rename", "overwrite", "skip"}, CLI::ignore_case))
+        ->transform(CLI::IsMember(collisionModes, CLI::ignore_case))
         ->option_text("MODE");
     app.add_option("--password-file", raw.passwordFile,
                    "Read the password of encrypted PDFs from the first line of FILE")
@@ -112,9 +115,6 @@ void describeOptions(CLI::App &app, RawOptions &raw)
     app.add_flag("-q,--quiet", raw.quiet, "Show no progress");
     app.add_flag("-r,--recursive", raw.recursive, "Include the PDFs in sub-folders of folders given");
 }
-
-const std::map<std::string, CollisionMode> collisionModes = {
-    {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};
 
 CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
 {
