@@ -71,6 +71,7 @@ private slots:
     void collisionRenamedThroughTheDialog();
     void cancelInSameNameDialogConvertsNothing();
     void clickDuringBuildStartsNoSecondConversion();
+    void cancelDuringBuildConvertsNothing();
     void noOnTheStopQuestionContinues();
     void yesOnTheStopQuestionStopsTheBatch();
     void summaryYesOpensTheFolder();
@@ -304,6 +305,30 @@ void ConversionTest::clickDuringBuildStartsNoSecondConversion()
     QCOMPARE(seen.line, QStringLiteral("1/2 files converted"));
     // A missing source takes no step: the gauge ends short of its maximum.
     QCOMPARE(FWindow->progress->sg_progress->value(), 1);
+}
+
+void ConversionTest::cancelDuringBuildConvertsNothing()
+{
+    addRow(FDir->filePath(QStringLiteral("in/gone.pdf")));
+    addRow(pdf(QStringLiteral("in/a.pdf")));
+    QVERIFY(fixture::writeBytes(local(out("a.txt")), "kept"));
+    // While the missing-source question is open the user also cancels the
+    // conversion and confirms; the build goes on, the worker starts nothing.
+    FDriver->enqueue([this](QWidget* box) {
+        FWindow->progress->btn_cancel->click();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    FDriver->answerMessageBox(QMessageBox::Yes);
+    FDriver->clickButton(QStringLiteral("btn_Overwrite"));
+    SummarySeen seen;
+    FDriver->enqueue(answerSummary(seen, "btn_no"));
+
+    convertAndWait();
+
+    QCOMPARE(FDriver->answeredTexts().mid(0, 2), (QStringList{QStringLiteral("SourceFileNotExistMsg"),
+                                                              QStringLiteral("Are you sure you want to stop converting?")}));
+    QCOMPARE(seen.line, QStringLiteral("0/2 files converted"));
+    QCOMPARE(contents(out("a.txt")), QByteArray("kept"));
 }
 
 void ConversionTest::noOnTheStopQuestionContinues()

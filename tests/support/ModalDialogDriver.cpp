@@ -52,7 +52,7 @@ void ModalDialogDriver::clickButton(const QString &objectName)
 void ModalDialogDriver::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || FInHand.contains(dialog))
         return;
     if (FActions.empty()) {
         FUnexpected << describe(dialog);
@@ -61,7 +61,14 @@ void ModalDialogDriver::poll()
         return;
     }
     FAnswered << describe(dialog);
-    const Action action = std::move(FActions.front());
+    Action action = std::move(FActions.front());
     FActions.pop_front();
-    action(dialog);
+    // Run from a timer of its own: a timer does not fire again while its own
+    // handler runs, and an action may open a further modal dialog to answer.
+    FInHand.append(dialog);
+    QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(dialog), action = std::move(action)] {
+        if (dialog)
+            action(dialog);
+        FInHand.removeIf([&dialog](const QPointer<QWidget> &held) { return held.isNull() || held == dialog; });
+    });
 }

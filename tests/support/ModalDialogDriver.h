@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -10,7 +11,8 @@
 
 // Answers modal dialogs from a polling timer, one queued action per dialog
 // in the order they appear, so code under test runs exec() as it would for a
-// user. Each action must close its dialog. A modal dialog that appears when no
+// user. Each action must close its dialog; it may open another modal dialog
+// first, which the next queued action answers. A modal dialog that appears when no
 // action is queued is rejected and recorded as unexpected, so a test fails
 // instead of hanging.
 class ModalDialogDriver : public QObject
@@ -41,4 +43,5 @@ private:
     std::deque<Action> FActions;
     QStringList FAnswered;
     QStringList FUnexpected;
+    QList<QPointer<QWidget>> FInHand; // dialogs whose action is under way
 };
