@@ -117,6 +117,8 @@ private slots:
     void readsTheLinesAsDrawn_data();
     void readsTheLinesAsDrawn();
     void agreesWithTheStructuredTextPass();
+    void collectsTextInEveryRenderMode_data();
+    void collectsTextInEveryRenderMode();
     void dropsTextBelowThePage();
     void refusesPagesItCannotRead_data();
     void refusesPagesItCannotRead();
@@ -199,6 +201,37 @@ void GlyphCollectorTest::agreesWithTheStructuredTextPass()
             QCOMPARE(ours[g].size, theirs[g].size);
         }
     }
+}
+
+void GlyphCollectorTest::collectsTextInEveryRenderMode_data()
+{
+    QTest::addColumn<int>("mode");
+    const char *names[] = {"fill",      "stroke",         "fill and stroke",         "invisible",
+                           "fill, clip", "stroke, clip", "fill, stroke and clip", "clip"};
+    for (int mode = 0; mode < 8; ++mode)
+        QTest::newRow(names[mode]) << mode;
+}
+
+void GlyphCollectorTest::collectsTextInEveryRenderMode()
+{
+    QFETCH(int, mode);
+    const QStringList paragraphs{"Text drawn once", "in any render mode"};
+    fixture::PdfSpec spec;
+    spec.pages = {{paragraphs[0].toStdString(), paragraphs[1].toStdString()}};
+    QVERIFY(fixture::writePdf(path("modes.pdf"), spec));
+    // Sets the mode in each text object; dropping the positions' ".0" keeps
+    // the content stream's length.
+    QString content = QString::fromLatin1(fixture::readBytes(path("modes.pdf")));
+    const QRegularExpression textObject(QStringLiteral("BT /F1 11 Tf (\\d+)\\.0 (\\d+)\\.0 Td"));
+    QCOMPARE(content.count(textObject), paragraphs.size());
+    content.replace(textObject, QStringLiteral("BT %1 Tr/F1 11 Tf \\1 \\2 Td").arg(mode));
+    QVERIFY(fixture::writeBytes(path("modes.pdf"), content.toLatin1().toStdString()));
+
+    OpenDocument doc(path("modes.pdf"));
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    QVERIFY2(page, error.c_str());
+    QCOMPARE(lineTexts(*page), paragraphs);
 }
 
 void GlyphCollectorTest::dropsTextBelowThePage()
