@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Batch comparison in one run over the same PDFs: nvpdf2txt -j N against
+# pdftotext and `mutool draw -F txt`, each started per file by xargs -P N.
+# Prints the wall time of each and the ratios nvpdf2txt / other.
+#
+# usage: bench/batch.sh [-j N] [-c COPIES] [PDF_OR_FOLDER...]
+#   -j N       parallel jobs (default: the number of cores)
+#   -c COPIES  each PDF is taken COPIES times, for a longer batch (default 3)
+#   PDFs default to bench/cache/corpus (made by bench/corpus.sh).
+# BIN names the folder of nvpdf2txt (default: build/bin of the repository).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+jobs=$(nproc)
+copies=3
+while getopts "j:c:" opt; do
+  case $opt in
+    j) jobs=$OPTARG ;;
+    c) copies=$OPTARG ;;
+    *) sed -n '5,10p' "$0"; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+[ $# -gt 0 ] || set -- "$here/cache/corpus"
+converter="${BIN:-$here/../build/bin}/nvpdf2txt"
+
+for tool in pdftotext mutool "$converter"; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (bench/corpus.sh installs the others)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/in"
+# Real copies with distinct names: the converter counts one file named twice
+# only once, and every tool should read the same bytes.
+n=0
+while IFS= read -r -d '' pdf; do
+  for ((c = 1; c <= copies; c++)); do
+    n=$((n + 1))
+    cp -L "$pdf" "$work/in/$(printf '%04d' "$n")-$(basename "$pdf")"
+  done
+done < <(find -L "$@" -maxdepth 1 -type f -iname '*.pdf' -print0 | sort -z)
+[ "$n" -gt 0 ] || { echo "no PDFs in: $*" >&2; exit 1; }
+cat "$work"/in/* > /dev/null # warm the page cache for everyone alike
+
+# Seconds (wall clock) that the command takes.
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null 2>&1 || true
+  end=$(date +%s.%N)
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }'
+}
+
+per_file() { # tool template: $1 the PDF, $2 the output folder
+  find "$work/in" -name '*.pdf' -print0 | xargs -0 -P "$jobs" -n 1 sh -c "$1" _
+}
+
+mkdir -p "$work/out-nv" "$work/out-poppler" "$work/out-mutool"
+t_nv=$(seconds "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
+t_poppler=$(seconds per_file "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
+t_mutool=$(seconds per_file "mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\"")
+
+count() { find "$1" -name '*.txt' | wc -l; }
+printf '%d PDFs (%s), %d jobs\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs"
+printf '%-22s %8.2f s  %3d files\n' "nvpdf2txt -j $jobs" "$t_nv" "$(count "$work/out-nv")"
+printf '%-22s %8.2f s  %3d files\n' "pdftotext, xargs -P" "$t_poppler" "$(count "$work/out-poppler")"
+printf '%-22s %8.2f s  %3d files\n' "mutool draw, xargs -P" "$t_mutool" "$(count "$work/out-mutool")"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "nvpdf2txt / pdftotext = $(ratio "$t_nv" "$t_poppler") (target <= 0.45)"
+echo "nvpdf2txt / mutool    = $(ratio "$t_nv" "$t_mutool") (target <= 0.85)"
