@@ -33,6 +33,17 @@ public:
 
     std::uint16_t indexOf(fz_font *font)
     {
+        // Glyphs come in runs of one font.
+        if (font == lastFont_ && !fonts_.empty())
+            return lastIndex_;
+        lastFont_ = font;
+        lastIndex_ = lookUp(font);
+        return lastIndex_;
+    }
+
+private:
+    std::uint16_t lookUp(fz_font *font)
+    {
         auto it = index_.find(font);
         if (it != index_.end())
             return it->second;
@@ -44,10 +55,11 @@ public:
         return index;
     }
 
-private:
     fz_context *ctx_;
     std::vector<layout::Font> &fonts_;
     std::map<fz_font *, std::uint16_t> index_;
+    fz_font *lastFont_ = nullptr;
+    std::uint16_t lastIndex_ = 0;
 };
 
 layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
@@ -64,6 +76,10 @@ layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
             out.dirX = line->dir.x;
             out.dirY = line->dir.y;
             out.vertical = line->wmode != 0;
+            std::size_t count = 0;
+            for (const fz_stext_char *ch = line->first_char; ch; ch = ch->next)
+                ++count;
+            out.glyphs.reserve(count);
             for (const fz_stext_char *ch = line->first_char; ch; ch = ch->next)
                 out.glyphs.push_back({static_cast<char32_t>(ch->c), quadBox(ch->quad), ch->size,
                                       fonts.indexOf(ch->font), ch->origin.x, ch->origin.y});

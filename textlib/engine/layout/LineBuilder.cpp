@@ -26,13 +26,13 @@ bool isDuplicate(const Glyph &previous, const Glyph &g)
            && std::fabs(g.originY - previous.originY) < 0.1f * g.size;
 }
 
-bool blankBetween(const Glyph &previous, const Glyph &g, bool blankGlyphBetween, bool horizontal)
+bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cjkAfter, bool blankGlyphBetween,
+                  bool horizontal)
 {
     if (!horizontal)
         return blankGlyphBetween;
     float gap = g.box.x0 - previous.box.x1;
     float size = std::max(previous.size, g.size);
-    bool cjkBefore = isCjk(previous.c), cjkAfter = isCjk(g.c);
     if (cjkBefore && cjkAfter)
         return gap > cjkGap * size;
     if (cjkBefore || cjkAfter)
@@ -42,7 +42,11 @@ bool blankBetween(const Glyph &previous, const Glyph &g, bool blankGlyphBetween,
 
 class LineAssembler {
 public:
-    LineAssembler(const PageText &page, bool horizontal) : page_(page) { line_.horizontal = horizontal; }
+    LineAssembler(const PageText &page, bool horizontal, std::size_t glyphs) : page_(page)
+    {
+        line_.horizontal = horizontal;
+        line_.text.reserve(glyphs);
+    }
 
     void add(const Glyph &g)
     {
@@ -52,15 +56,20 @@ public:
         }
         if (previous_ && isDuplicate(*previous_, g))
             return;
-        bool newWord = !previous_ || isCjk(g.c) || isCjk(previous_->c);
-        if (previous_ && blankBetween(*previous_, g, blankPending_, line_.horizontal)) {
+        const bool cjk = isCjk(g.c);
+        bool newWord = !previous_ || cjk || previousCjk_;
+        if (previous_ && blankBetween(*previous_, g, previousCjk_, cjk, blankPending_, line_.horizontal)) {
             line_.text += U' ';
             newWord = true;
         }
         if (newWord)
             line_.words.push_back({g.box.x0, g.box.x1});
         line_.words.back().x1 = std::max(line_.words.back().x1, g.box.x1);
-        line_.text += expandLigature(g.c);
+        if (g.c >= 0xFB00)
+            line_.text += expandLigature(g.c);
+        else
+            line_.text += g.c;
+        previousCjk_ = cjk;
         size_.add(g.size);
         if (isLetter(g.c)) {
             ++letters_;
@@ -90,7 +99,7 @@ private:
     Line line_;
     Majority size_;
     const Glyph *previous_ = nullptr;
-    bool blankPending_ = false;
+    bool blankPending_ = false, previousCjk_ = false;
     int letters_ = 0, boldLetters_ = 0;
 };
 
@@ -122,9 +131,18 @@ std::vector<const Glyph *> mergedGlyphs(const std::vector<Fragment> &piece)
 
 void addPiece(const PageText &page, const std::vector<Fragment> &piece, float baseline, std::vector<Line> &lines)
 {
-    LineAssembler assembler(page, true);
-    for (const Glyph *g : mergedGlyphs(piece))
-        assembler.add(*g);
+    std::size_t glyphs = 0;
+    for (const Fragment &fragment : piece)
+        glyphs += fragment.end - fragment.begin;
+    LineAssembler assembler(page, true, glyphs);
+    if (piece.size() == 1) {
+        const Fragment &only = piece.front();
+        for (std::size_t i = only.begin; i < only.end; ++i)
+            assembler.add(only.source->glyphs[i]);
+    } else {
+        for (const Glyph *g : mergedGlyphs(piece))
+            assembler.add(*g);
+    }
     if (!assembler.empty())
         lines.push_back(assembler.finish(baseline));
 }
@@ -132,7 +150,7 @@ void addPiece(const PageText &page, const std::vector<Fragment> &piece, float ba
 // Rotated or vertical text: the library's line as it is.
 void addOtherDirection(const PageText &page, const TextLine &source, std::vector<Line> &lines)
 {
-    LineAssembler assembler(page, false);
+    LineAssembler assembler(page, false, source.glyphs.size());
     for (const Glyph &g : source.glyphs)
         assembler.add(g);
     if (assembler.empty())

@@ -51,8 +51,12 @@ std::string paragraphText(const std::vector<Line> &lines, const std::vector<std:
     std::u32string text;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
         std::u32string_view line = lines[paragraph[i]].text;
-        std::u32string kept;
+        if (line.find(softHyphen) == std::u32string_view::npos) {
+            appendLine(text, line, vocabulary);
+            continue;
+        }
         // A soft hyphen inside a line marks a possible break not taken.
+        std::u32string kept;
         bool last = i + 1 == paragraph.size();
         for (std::size_t k = 0; k < line.size(); ++k) {
             if (line[k] != softHyphen || (k + 1 == line.size() && !last))

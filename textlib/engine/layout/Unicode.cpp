@@ -2,9 +2,9 @@
 
 namespace tet::layout {
 
-bool isBlank(char32_t c)
+bool isWideBlank(char32_t c)
 {
-    return c == U' ' || c == U'\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
+    return c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
 }
 
 bool isDigit(char32_t c)
@@ -12,10 +12,8 @@ bool isDigit(char32_t c)
     return (c >= U'0' && c <= U'9') || (c >= 0x660 && c <= 0x669) || (c >= 0xFF10 && c <= 0xFF19);
 }
 
-bool isCjk(char32_t c)
+bool isCjkCharacter(char32_t c)
 {
-    if (c < 0x2E80)
-        return false;
     return (c >= 0x2E80 && c <= 0x2FDF)      // radicals
            || (c >= 0x3000 && c <= 0x30FF)   // CJK punctuation, kana
            || (c >= 0x3100 && c <= 0x31FF)   // bopomofo, kana extensions
@@ -28,10 +26,8 @@ bool isCjk(char32_t c)
            || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool isRightToLeft(char32_t c)
+bool isRightToLeftCharacter(char32_t c)
 {
-    if (c < 0x0590)
-        return false;
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
@@ -50,10 +46,8 @@ bool isLetter(char32_t c)
            || (isRightToLeft(c) && !(c >= 0x660 && c <= 0x66D)) || isCjk(c);
 }
 
-char32_t toLower(char32_t c)
+char32_t toLowerBeyondAscii(char32_t c)
 {
-    if (c >= U'A' && c <= U'Z')
-        return c + 32;
     if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
         return c + 32;
     if (c >= 0x400 && c <= 0x40F)

@@ -48,6 +48,8 @@ std::u32string_view Vocabulary::core(std::u32string_view token)
 void Vocabulary::addToken(std::u32string_view token)
 {
     std::u32string_view word = core(token);
+    if (word.size() < minLength)
+        return;
     WordHash whole, part;
     bool compound = false, partEmpty = true;
     for (char32_t c : word) {
@@ -94,7 +96,7 @@ void Vocabulary::addPage(int pageNumber, const PageLayout &page)
 
 bool Vocabulary::hasWord(std::u32string_view word) const
 {
-    return words_.contains(hashOf(word));
+    return word.size() >= minLength && words_.contains(hashOf(word));
 }
 
 bool Vocabulary::hasHyphenated(std::u32string_view word) const

@@ -26,6 +26,9 @@ public:
     static std::u32string_view core(std::u32string_view token);
 
 private:
+    // Shorter words are not hyphenated, so they are no evidence.
+    static constexpr std::size_t minLength = 4;
+
     void addToken(std::u32string_view token);
 
     std::set<int> pages_;
