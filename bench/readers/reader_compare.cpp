@@ -294,7 +294,13 @@ int main(int argc, char **argv)
     for (const char *file : files) {
         double seconds[3];
         for (int r = 0; r < 3; ++r)
-            total[r] += seconds[r] = bestTime(file, kReaders[r].read, runs);
+            seconds[r] = bestTime(file, kReaders[r].read, runs);
+        if (seconds[0] < 0) {
+            std::printf("%-28s cannot be opened\n", baseName(file));
+            continue;
+        }
+        for (int r = 0; r < 3; ++r)
+            total[r] += seconds[r];
         const Agreement a = compare(file, diffs);
         sum.pages += a.pages;
         sum.unreadable += a.unreadable;
