@@ -6,6 +6,7 @@
 #include "UnitMessageBox.h"
 #include "UnitPdf2TextMsg.h"
 #include "UnitPdfProcess.h"
+#include "UnitProcessDlg.h"
 #include "UnitSettings.h"
 #include "UnitSkinData.h"
 #include "UnitSkinFile.h"
@@ -86,12 +87,12 @@ void TForm2::InitData()
     MessageBoxObject();
     FPasswordPrompt = std::make_unique<PasswordPrompt>(this);
     FPdfProcess = std::make_unique<TNVPdfProcess>(*FPasswordPrompt, &MessageText);
-    // The progress dialog is created and realised here once it exists.
+    FConvertDlg = new TprocessDlg(this);
+    FConvertDlg->setObjectName(QStringLiteral("FConvertDlg"));
     UpdateMenuUI();
-    // The list accepts dropped files and folders once that hook exists.
+    HookFileListEvents();
     FPDFInfoList.clear();
-    FIsAsc = true;
-    FColumnClicked = 0;
+    FSorter = TFileListSorter();
 }
 
 void TForm2::LoadConfig()

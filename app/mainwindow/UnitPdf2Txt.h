@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileListSorter.h"
 #include "UnitDataRecord.h"
 #include "UnitFileInfoNode.h"
 #include "UnitProgramFolders.h"
@@ -7,7 +8,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,12 +28,16 @@ class QRadioButton;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+class IAddingProgress;
 class PasswordPrompt;
 class TConvertImage;
 class TNVFileListView;
 class TNVMessageBox;
 class TNVPdfProcess;
+class TPdfListLoader;
 class TSkinData;
+class TprocessDlg;
+struct TRejectedFiles;
 
 // The main window: the list of PDF files, the page and output options, the
 // menus, and the program's start-up and shutdown.
@@ -53,6 +60,24 @@ public:
 
     // How web addresses are opened; tests replace it.
     void SetUrlOpener(TUrlOpener opener) { FUrlOpener = std::move(opener); }
+
+    // Replaces the file dialog of Add; tests choose files through it.
+    void SetFileChooser(std::function<QStringList()> chooser) { FChooseFiles = std::move(chooser); }
+
+    // Files and folders dropped on the list: local paths in drop order.
+    void DragFileProc(const QStringList& paths);
+
+    // Brings the rows into line with the file entries.
+    void MakeInterfaceSameWithData();
+
+    // Page selections at the start of a conversion: blank ones become
+    // "1-1"; the check is true when every selection is acceptable.
+    void CheckPageRangeIsAvailable();
+    [[nodiscard]] bool CheckPageRange();
+
+    // Puts a destination folder on top of the recent-folders list, unless
+    // the output goes beside each source file.
+    void AddMRUItem(const QString& folder);
 
     // Loads a skin file into the skin data and remembers its path.
     void LoadSkin(const QString& path);
@@ -133,6 +158,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -164,6 +190,31 @@ private:
     // Enabling rules
     void UpdateMenuUI();
     void SetRemoveEnable(bool able);
+    bool CheckSelected();
+    void UpdateSettingUI();
+    void SetSettingControlEnable(bool able);
+    void SetDstFolderControlEnable(bool able);
+
+    // The file list and the adding of files
+    void HookFileListEvents();
+    void addFileListItem(const QString& FileName, int TotalPages);
+    void UpdateListItems();
+    std::unique_ptr<TPdfListLoader> NewListLoader(IAddingProgress& progress);
+    void InitProcessDlg(const QString& str, int count);
+    void LoadFolders(const QStringList& folders, bool subDirectory, const QStringList& droppedPdfs);
+    void EndAddingOperation(const TRejectedFiles& rejected);
+    void StopAddingOperation();
+    int GetSelectedIndex() const;
+    void RemoveSelected();
+    void sklv_FileListKeyDown(int key);
+    void sklv_FileListResize();
+    void sklv_FileListMouseMove();
+    void sklv_FileListDblClick();
+
+    // Page selection
+    void UpdateSelectedPage();
+    void edt_partPagesExit();
+    void CheckRadioButton(QRadioButton* button, void (TForm2::*handler)());
 
     // Commands
     void btn_AddClick();
@@ -204,6 +255,8 @@ private:
     QString FLastSelFolder;
     QString FLastConvertFolder;
     QList<TNVPDFFileInfoNode> FPDFInfoList;
-    bool FIsAsc = true;
-    int FColumnClicked = 0;
+    TFileListSorter FSorter;
+    TprocessDlg* FConvertDlg = nullptr;
+    bool FIncludeSubFolders = false; // Add Folder's last choice
+    std::function<QStringList()> FChooseFiles;
 };

@@ -1,7 +1,7 @@
-// The list, page and output commands of the main window and the list-size
-// rule of the remove controls. The commands are wired to their controls here
-// and get their behaviour as the file list, page selection, output options
-// and conversion are built.
+// The list-size rule of the remove controls and the conversion command. The
+// list, page and output commands live in UnitPdf2TxtFileList.cpp and
+// UnitPdf2TxtOptions.cpp.
+#include "FileListRules.h"
 #include "UnitFileListView.h"
 #include "UnitPdf2Txt.h"
 
@@ -11,10 +11,8 @@
 
 void TForm2::UpdateMenuUI()
 {
-    const bool hasRows = sklv_FileList->topLevelItemCount() > 0;
-    if (hasRows && btn_Remove->isEnabled())
-        return;
-    SetRemoveEnable(hasRows);
+    if (const std::optional<bool> able = RemoveControlsUpdate(sklv_FileList->topLevelItemCount(), btn_Remove->isEnabled()))
+        SetRemoveEnable(*able);
 }
 
 void TForm2::SetRemoveEnable(bool able)
@@ -24,26 +22,5 @@ void TForm2::SetRemoveEnable(bool able)
         item->setEnabled(able);
 }
 
-void TForm2::sklv_FileListContextPopup(const QPoint& position)
-{
-    skpm_listmenu->popup(sklv_FileList->viewport()->mapToGlobal(position));
-}
-
-// Wired, and filled by the later list, page, option and conversion work.
-void TForm2::btn_AddClick() {}
-void TForm2::addFolder1Click() {}
-void TForm2::btn_RemoveClick() {}
-void TForm2::mi_removeallClick() {}
-void TForm2::btn_RemoveShowTrackMenu() {}
-void TForm2::mmb_MainMenuBarMainMenuItemClick() {}
-void TForm2::pmi_OpenPdfFileClick() {}
-void TForm2::pmi_OpenPdfFolderClick() {}
-void TForm2::sklv_FileListClick(QTreeWidgetItem* /*item*/) {}
-void TForm2::sklv_FileListColumnClick(int /*column*/) {}
-void TForm2::cb_allPagesClick() {}
-void TForm2::cb_partPagesClick() {}
-void TForm2::edt_partPagesChange() {}
-void TForm2::btn_BrowseClick() {}
-void TForm2::btn_openDirClick() {}
-void TForm2::cb_originalFolderClick() {}
+// Wired, and filled by the conversion work.
 void TForm2::img_convertClick() {}
