@@ -42,29 +42,35 @@ done < <(find -L "$@" -maxdepth 1 -type f -iname '*.pdf' -print0 | sort -z)
 [ "$n" -gt 0 ] || { echo "no PDFs in: $*" >&2; exit 1; }
 cat "$work"/in/* > /dev/null # warm the page cache for everyone alike
 
-# Seconds (wall clock) that the command takes.
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1 || true
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }'
+# "wall cpu": seconds of wall-clock time and of CPU time (user + system,
+# children included) that the command takes. CPU time stays meaningful when
+# the machine is busy with other work.
+measure() {
+  local TIMEFORMAT='%R %U %S' times
+  times=$({ time "$@" >/dev/null 2>&1; } 2>&1) || true
+  awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' <<<"$times"
 }
 
-per_file() { # tool template: $1 the PDF, $2 the output folder
-  find "$work/in" -name '*.pdf' -print0 | xargs -0 -P "$jobs" -n 1 sh -c "$1" _
+# Runs the shell command $1 once per PDF (its "$1" inside), $jobs at a time,
+# in the name order that nvpdf2txt takes them in.
+per_file() {
+  find "$work/in" -name '*.pdf' -print0 | sort -z | xargs -0 -P "$jobs" -n 1 sh -c "$1" _
 }
 
 mkdir -p "$work/out-nv" "$work/out-poppler" "$work/out-mutool"
-t_nv=$(seconds "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
-t_poppler=$(seconds per_file "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
-t_mutool=$(seconds per_file "mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\"")
+read -r w_nv c_nv < <(measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
+read -r w_poppler c_poppler < <(measure per_file \
+  "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
+read -r w_mutool c_mutool < <(measure per_file \
+  "mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\"")
 
 count() { find "$1" -name '*.txt' | wc -l; }
-printf '%d PDFs (%s), %d jobs\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs"
-printf '%-22s %8.2f s  %3d files\n' "nvpdf2txt -j $jobs" "$t_nv" "$(count "$work/out-nv")"
-printf '%-22s %8.2f s  %3d files\n' "pdftotext, xargs -P" "$t_poppler" "$(count "$work/out-poppler")"
-printf '%-22s %8.2f s  %3d files\n' "mutool draw, xargs -P" "$t_mutool" "$(count "$work/out-mutool")"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "nvpdf2txt / pdftotext = $(ratio "$t_nv" "$t_poppler") (target <= 0.45)"
-echo "nvpdf2txt / mutool    = $(ratio "$t_nv" "$t_mutool") (target <= 0.85)"
+printf '%d PDFs (%s), %d jobs, load average %s\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs" \
+  "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-24s %9s %9s %6s\n' "" "wall s" "CPU s" "files"
+printf '%-24s %9.2f %9.2f %6d\n' "nvpdf2txt -j $jobs" "$w_nv" "$c_nv" "$(count "$work/out-nv")"
+printf '%-24s %9.2f %9.2f %6d\n' "pdftotext, xargs -P $jobs" "$w_poppler" "$c_poppler" "$(count "$work/out-poppler")"
+printf '%-24s %9.2f %9.2f %6d\n' "mutool draw, xargs -P $jobs" "$w_mutool" "$c_mutool" "$(count "$work/out-mutool")"
+echo "nvpdf2txt / pdftotext: wall $(ratio "$w_nv" "$w_poppler"), CPU $(ratio "$c_nv" "$c_poppler") (target <= 0.45)"
+echo "nvpdf2txt / mutool:    wall $(ratio "$w_nv" "$w_mutool"), CPU $(ratio "$c_nv" "$c_mutool") (target <= 0.85)"
