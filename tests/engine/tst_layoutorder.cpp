@@ -50,6 +50,7 @@ private slots:
     void runningHeaderAndFooterStayApart();
     void titleOverColumnsComesFirst();
     void indentedColumnTopStartsAParagraph();
+    void headingBesideAShortLineStaysApart();
 };
 
 void LayoutOrderTest::columnsReadOneAfterTheOther()
@@ -102,6 +103,26 @@ void LayoutOrderTest::indentedColumnTopStartsAParagraph()
     page.run("of the right column.", rightColumn, 112);
     QCOMPARE(page.paragraphs(), (QStringList{runningLines.join(' '),
                                              "a new paragraph starts at the top of the right column."}));
+}
+
+void LayoutOrderTest::headingBesideAShortLineStaysApart()
+{
+    // A narrow gutter (1.2 ems); a larger bold heading in the right column
+    // shares its baseline with the short last line of the left column, and
+    // a heading at the foot of the left column does not run on into the
+    // heading at the top of the right one.
+    SyntheticPage page;
+    const float right = 262;
+    page.run("Column Heading", leftColumn, 88, 12, true);
+    column(page, runningLines.mid(0, 3), leftColumn, 100);
+    page.run("a short last line ends it.", leftColumn, 136);
+    page.run("Top Heading", right, 88, 12, true);
+    column(page, runningLines.mid(0, 3), right, 100);
+    page.run("Dark Skies", right, 136, 12, true);
+    page.run("and a last paragraph.", right, 148);
+    const QString left = runningLines.mid(0, 3).join(' ');
+    QCOMPARE(page.paragraphs(), (QStringList{"Column Heading", left + " a short last line ends it.", "Top Heading",
+                                             left, "Dark Skies", "and a last paragraph."}));
 }
 
 QTEST_APPLESS_MAIN(LayoutOrderTest)

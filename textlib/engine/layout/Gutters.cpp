@@ -76,9 +76,16 @@ bool isGutter(const std::vector<Row> &rows, std::size_t rowIndex, const std::vec
         return false;
     if (gap >= certainGutter * size)
         return true;
-    Sides sides = sidesAround(rows, rowIndex, (gapX0 + gapX1) / 2);
-    return sides.left >= 1 && sides.right >= 1 && sides.left + sides.right >= 3
-           && sides.across <= std::max(1, (sides.left + sides.right) / 8);
+    // Beside a short line or an indented one the channel runs along one
+    // edge of the gap, so both edges are tried as well as the middle.
+    const float inset = 0.3f * size;
+    for (float x : {(gapX0 + gapX1) / 2, gapX0 + inset, gapX1 - inset}) {
+        Sides sides = sidesAround(rows, rowIndex, x);
+        if (sides.left >= 1 && sides.right >= 1 && sides.left + sides.right >= 3
+            && sides.across <= std::max(1, (sides.left + sides.right) / 8))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

@@ -16,6 +16,9 @@ constexpr float blankWidth = 0.3f;
 // The share of a ragged block's width a line must leave free, beyond the
 // next word, to end its paragraph.
 constexpr float raggedSlack = 0.15f;
+// The share of a column's width that the last line of a paragraph going on
+// in the next column fills at least, even in ragged text.
+constexpr float minContinuedWidth = 0.6f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
 
@@ -148,6 +151,9 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
     if (!nextColumn)
         return false;
     Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
+    // A line that goes on in the next column fills most of its own.
+    if (last.box.width() < minContinuedWidth * std::max(here.right - here.left, there.right - there.left))
+        return false;
     here.right = std::max(here.right, last.box.x0 + (there.right - there.left));
     if (hasRoomFor(last, first, here))
         return false;
