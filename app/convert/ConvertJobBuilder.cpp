@@ -51,7 +51,7 @@ QString FileExistsAndRenameFile(const QString& fileName, TSameNameAnswer& answer
 
 PageArray GetSelectedPageArray(const TConvertRow& row, IJobBuildHost& host)
 {
-    if (row.SelectedPages == AllPagesMarker)
+    if (row.SelectedPages == AllPagesSelection)
         return WholeDocument(row);
     // A blank selection would give an empty output counted as converted;
     // it is handled like any selection that is not a page list.

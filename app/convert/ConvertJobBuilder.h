@@ -10,13 +10,13 @@
 #include <functional>
 
 // The page-selection marker for a whole document; never translated.
-inline const QString AllPagesMarker = QStringLiteral("All Pages");
+inline const QString AllPagesSelection = QStringLiteral("All Pages");
 
 // One listed PDF as the job needs it.
 struct TConvertRow
 {
     QString Path;          // full path of the source
-    QString SelectedPages; // AllPagesMarker or a page list
+    QString SelectedPages; // AllPagesSelection or a page list
     QString TotalPages;    // the "Total Pages" column
 };
 

@@ -81,7 +81,7 @@ private slots:
 
 private:
     QString pdf(const QString& relative, int pageCount = 2);
-    void addRow(const QString& path, const QString& pages = AllPagesMarker, int total = 2);
+    void addRow(const QString& path, const QString& pages = AllPagesSelection, int total = 2);
     void convertAndWait();
     QString out(const QString& name) const { return FDir->filePath(QStringLiteral("out/") + name); }
 
@@ -246,7 +246,7 @@ void ConversionTest::missingFolderIsCreatedOnYes()
 void ConversionTest::collisionRenamedThroughTheDialog()
 {
     addRow(pdf(QStringLiteral("one/report.pdf")));
-    addRow(pdf(QStringLiteral("two/report.pdf"), 3), AllPagesMarker, 3);
+    addRow(pdf(QStringLiteral("two/report.pdf"), 3), AllPagesSelection, 3);
     QString shownName;
     bool applyToAllOffered = false;
     FDriver->enqueue([&](QWidget* dialog) {
@@ -334,7 +334,7 @@ void ConversionTest::cancelDuringBuildConvertsNothing()
 void ConversionTest::noOnTheStopQuestionContinues()
 {
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), 600), AllPagesMarker, 600);
+        addRow(pdf(QString::fromLatin1(name), 600), AllPagesSelection, 600);
     QStringList outputsWhileAsked;
     int stepsWhileAsked = -1;
     int stepsAfterWaiting = -1;
@@ -368,7 +368,7 @@ void ConversionTest::yesOnTheStopQuestionStopsTheBatch()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesMarker, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
     FDriver->answerMessageBox(QMessageBox::Yes);
     SummarySeen seen;
     FDriver->enqueue(answerSummary(seen, "btn_no"));
@@ -417,7 +417,7 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesMarker, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
 
     FWindow->controller->img_convertClick();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
@@ -437,7 +437,7 @@ void ConversionTest::destroyingDuringConversionStopsTheWorker()
     // As when the program ends without closing the window first.
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesMarker, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
 
     FWindow->controller->img_convertClick();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);

@@ -70,7 +70,7 @@ QString touch(const QString& path)
     return path;
 }
 
-TConvertRow row(const QString& path, const QString& pages = AllPagesMarker, const QString& total = QStringLiteral("3"))
+TConvertRow row(const QString& path, const QString& pages = AllPagesSelection, const QString& total = QStringLiteral("3"))
 {
     return {path, pages, total};
 }
