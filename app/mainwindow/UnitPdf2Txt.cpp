@@ -1,12 +1,14 @@
 // Start-up, shutdown, settings and the skin of the main window.
 #include "UnitPdf2Txt.h"
 
+#include "ConversionController.h"
 #include "PasswordPrompt.h"
 #include "UnitLanguageManager.h"
 #include "UnitMessageBox.h"
 #include "UnitPdf2TextMsg.h"
 #include "UnitPdfProcess.h"
 #include "UnitProcessDlg.h"
+#include "UnitSameNameMessage.h"
 #include "UnitSettings.h"
 #include "UnitSkinData.h"
 #include "UnitSkinFile.h"
@@ -89,6 +91,8 @@ void TForm2::InitData()
     FPdfProcess = std::make_unique<TNVPdfProcess>(*FPasswordPrompt, &MessageText);
     FConvertDlg = new TprocessDlg(this);
     FConvertDlg->setObjectName(QStringLiteral("FConvertDlg"));
+    FSameNameDlg = new TSameNameMsgDlg(this);
+    FConversion = std::make_unique<ConversionController>(*this, *FConvertDlg, *FSameNameDlg);
     UpdateMenuUI();
     HookFileListEvents();
     FPDFInfoList.clear();
@@ -136,6 +140,11 @@ void TForm2::DestroyDialog()
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
+    // A running job is cancelled first; the window closes once it has ended.
+    if (!FConversion->CanClose()) {
+        event->ignore();
+        return;
+    }
     SaveConfig();
     DestroyDialog();
     event->accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileListSorter.h"
+#include "IConvertWindow.h"
 #include "UnitDataRecord.h"
 #include "UnitFileInfoNode.h"
 #include "UnitProgramFolders.h"
@@ -30,18 +31,20 @@ class QToolButton;
 class QTreeWidgetItem;
 class IAddingProgress;
 class PasswordPrompt;
+class ConversionController;
 class TConvertImage;
 class TNVFileListView;
 class TNVMessageBox;
 class TNVPdfProcess;
 class TPdfListLoader;
 class TSkinData;
+class TSameNameMsgDlg;
 class TprocessDlg;
 struct TRejectedFiles;
 
 // The main window: the list of PDF files, the page and output options, the
 // menus, and the program's start-up and shutdown.
-class TForm2 : public QMainWindow
+class TForm2 : public QMainWindow, public IConvertWindow
 {
     Q_OBJECT
 
@@ -78,6 +81,19 @@ public:
     // Puts a destination folder on top of the recent-folders list, unless
     // the output goes beside each source file.
     void AddMRUItem(const QString& folder);
+
+    // What a conversion reads and changes here (IConvertWindow); the other
+    // members it uses are the list and option commands of the same names.
+    QWidget* Window() override;
+    [[nodiscard]] int RowCount() const override;
+    [[nodiscard]] QList<TConvertRow> ConvertRows() const override;
+    [[nodiscard]] TConvertOptions ConvertOptions() const override;
+    [[nodiscard]] QByteArray GetPswByFilename(const QString& fileName) const override;
+    void SetMainFormControlsEnable(bool Able) override;
+    QMessageBox::StandardButton MessageDlg(const QString& text, TMsgDlgType type,
+                                           QMessageBox::StandardButtons buttons) override;
+    void SetLastConvertFolder(const QString& folder) override;
+    void SetIsAlwaysShow(bool show) override;
 
     // Loads a skin file into the skin data and remembers its path.
     void LoadSkin(const QString& path);
@@ -259,4 +275,7 @@ private:
     TprocessDlg* FConvertDlg = nullptr;
     bool FIncludeSubFolders = false; // Add Folder's last choice
     std::function<QStringList()> FChooseFiles;
+    TSameNameMsgDlg* FSameNameDlg = nullptr;
+    // Last member: it stops a running worker before anything it uses goes.
+    std::unique_ptr<ConversionController> FConversion;
 };

@@ -22,5 +22,3 @@ void TForm2::SetRemoveEnable(bool able)
         item->setEnabled(able);
 }
 
-// Wired, and filled by the conversion work.
-void TForm2::img_convertClick() {}
