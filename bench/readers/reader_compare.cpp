@@ -9,6 +9,7 @@
 //        reader_compare --only stext|collect|interpret PDF...   (one timed
 //        run per file and reader, nothing else, for valgrind --tool=callgrind)
 #include "GlyphCollector.h"
+#include "layout/Unicode.h"
 #include "PageReader.h"
 #include "layout/Layout.h"
 
@@ -142,34 +143,13 @@ double bestTime(const char *path, Reader reader, int runs)
     return best;
 }
 
-std::string utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 std::vector<std::string> lineTexts(const PageText &page)
 {
     std::vector<std::string> lines;
     for (const auto &line : page.lines) {
         std::string text;
         for (const auto &glyph : line.glyphs)
-            text += utf8(glyph.c);
+            text += tet::layout::toUtf8(std::u32string_view(&glyph.c, 1));
         lines.push_back(std::move(text));
     }
     return lines;

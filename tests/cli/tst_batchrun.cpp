@@ -36,17 +36,17 @@ class BatchFolder {
 public:
     QString plain(const QString &name)
     {
-        fixture::PdfSpec spec;
-        spec.pages = {{"Plain text of " + name.toStdString()}};
-        return write(name, spec);
+        fixture::PdfSpec pdf;
+        pdf.pages = {{"Plain text of " + name.toStdString()}};
+        return write(name, pdf);
     }
     QString encrypted(const QString &name, const std::string &password)
     {
-        fixture::PdfSpec spec;
-        spec.pages = {{"Hidden text of " + name.toStdString()}};
-        spec.encryption = fixture::Encryption::Aes256;
-        spec.userPassword = password;
-        return write(name, spec);
+        fixture::PdfSpec pdf;
+        pdf.pages = {{"Hidden text of " + name.toStdString()}};
+        pdf.encryption = fixture::Encryption::Aes256;
+        pdf.userPassword = password;
+        return write(name, pdf);
     }
     std::vector<ConversionJob> jobsFor(const QStringList &sources) const
     {
@@ -55,10 +55,10 @@ public:
     QStringList textFiles() const { return QDir(FDir.path()).entryList({"*.txt"}, QDir::Files, QDir::Name); }
 
 private:
-    QString write(const QString &name, const fixture::PdfSpec &spec)
+    QString write(const QString &name, const fixture::PdfSpec &pdf)
     {
         const QString path = FDir.filePath(name);
-        if (!fixture::writePdf(QFile::encodeName(path).toStdString(), spec))
+        if (!fixture::writePdf(QFile::encodeName(path).toStdString(), pdf))
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;
     }

@@ -20,19 +20,19 @@ public:
 
     void pdf(const QString &relative, const std::vector<std::vector<std::string>> &pages)
     {
-        fixture::PdfSpec spec;
-        spec.pages = pages;
-        write(relative, spec);
+        fixture::PdfSpec content;
+        content.pages = pages;
+        write(relative, content);
     }
     void text(const QString &relative, const std::string &paragraph) { pdf(relative, {{paragraph}}); }
     void encrypted(const QString &relative, const std::string &paragraph, const std::string &password,
                    fixture::Encryption encryption)
     {
-        fixture::PdfSpec spec;
-        spec.pages = {{paragraph}};
-        spec.encryption = encryption;
-        spec.userPassword = password;
-        write(relative, spec);
+        fixture::PdfSpec content;
+        content.pages = {{paragraph}};
+        content.encryption = encryption;
+        content.userPassword = password;
+        write(relative, content);
     }
     void numbered(const QString &relative, int pages)
     {
@@ -99,10 +99,10 @@ public:
 private:
     std::string native(const QString &relative) const { return QFile::encodeName(path(relative)).toStdString(); }
     void makeParent(const QString &relative) const { QDir().mkpath(QFileInfo(path(relative)).path()); }
-    void write(const QString &relative, const fixture::PdfSpec &spec)
+    void write(const QString &relative, const fixture::PdfSpec &content)
     {
         makeParent(relative);
-        QVERIFY(fixture::writePdf(native(relative), spec));
+        QVERIFY(fixture::writePdf(native(relative), content));
     }
 
     QTemporaryDir FDir;

@@ -1,5 +1,7 @@
 #include "TextLineBuilder.h"
 
+#include "layout/Unicode.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -12,20 +14,6 @@ namespace {
 // measures them.
 constexpr float kMaxMotion = 0.8f;        // along or across the baseline
 constexpr float kSameDirection = 0.999f;  // cosine between baselines
-
-std::u32string_view ligatureLetters(char32_t c)
-{
-    switch (c) {
-    case 0xFB00: return U"ff";
-    case 0xFB01: return U"fi";
-    case 0xFB02: return U"fl";
-    case 0xFB03: return U"ffi";
-    case 0xFB04: return U"ffl";
-    case 0xFB05:
-    case 0xFB06: return U"st";
-    default: return {};
-    }
-}
 
 bool isHorizontalSpace(char32_t c)
 {
@@ -57,8 +45,8 @@ bool samePoint(Vec2 a, Vec2 b)
 
 void TextLineBuilder::add(char32_t ucs, bool hasGlyph, Vec2 start, Vec2 end, const SpanStyle &style)
 {
-    const std::u32string_view letters = ligatureLetters(ucs);
-    if (letters.empty()) {
+    const std::u32string_view letters = layout::expandLigature(ucs);
+    if (letters.size() == 1) {
         addCharacter(isHorizontalSpace(ucs) ? U' ' : ucs, hasGlyph, start, end, style);
         return;
     }
