@@ -1,10 +1,16 @@
 #include "ModalDialogDriver.h"
 #include "ProgramFolderFixture.h"
 #include "UnitAboutDlg.h"
+#include "UnitConvertCompletedDlg.h"
 #include "UnitFileListView.h"
+#include "UnitImageExistDlg.h"
+#include "UnitLanguageFile.h"
 #include "UnitLanguageManager.h"
 #include "UnitPdf2TextMsg.h"
 #include "UnitPdf2Txt.h"
+#include "UnitProcessDlg.h"
+#include "UnitSameNameMessage.h"
+#include "UnitSelectFolderDlg.h"
 #include "UnitSkinFile.h"
 
 #include <QAction>
@@ -113,21 +119,59 @@ void TestForm2::startsWithSkinEnglishAndFullMenu()
 void TestForm2::everyShippedFormTextApplies_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::newRow("English") << "en";
-    QTest::newRow("Chinese") << "zh";
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << "en" << "English.en.lng";
+    QTest::newRow("Chinese") << "zh" << "Chinese.zh.lng";
 }
 
 void TestForm2::everyShippedFormTextApplies()
 {
     QFETCH(QString, code);
+    QFETCH(QString, file);
     TProgramFolderFixture fixture;
     const auto form = fixture.Start();
-    LanguageItem(*form, code)->trigger();
-    QVERIFY2(LangManager().LangVCL(form.get()), qPrintable(LangManager().LastError()));
-
-    const TProgramInfo info;
+    // One window of every class the language files address; the dialogs are
+    // fresh, so they still show their designed texts.
     TFormAboutDlg about(form.get());
-    QVERIFY(about.Initialize(&info));
+    TimageExistDlg imageExist(form.get());
+    TselectFolderDlg selectFolder(form.get());
+    TprocessDlg process(form.get());
+    TSameNameMsgDlg sameName(form.get());
+    TconvertCompletedDlg completed(form.get());
+    const QList<QObject*> dialogs{&about, &imageExist, &selectFolder, &process, &sameName, &completed};
+    const QList<QObject*> windows = QList<QObject*>{form.get()} + dialogs;
+
+    const std::optional<TLanguageFile> language = ReadLanguageFile(fixture.ProgramFile("Langs/" + file));
+    QVERIFY(language.has_value());
+    QStringList classes;
+    for (const QObject* window : windows)
+        classes << QString::fromLatin1(window->metaObject()->className());
+    QStringList sections = language->formTexts.keys();
+    sections.sort();
+    classes.sort();
+    QCOMPARE(sections, classes);
+
+    // The manager skips an entry whose object is missing, so a misspelt name
+    // would go unnoticed there.
+    for (QObject* window : windows) {
+        const QString className = QString::fromLatin1(window->metaObject()->className());
+        for (const TFormTextEntry& entry : language->formTexts.value(className)) {
+            const QString where = className + ": " + entry.objectName + '.' + entry.property;
+            QObject* target = entry.objectName == window->objectName()
+                                  ? window
+                                  : window->findChild<QObject*>(entry.objectName);
+            QVERIFY2(target != nullptr, qPrintable(where));
+            if (code == "en" && dialogs.contains(window))
+                QVERIFY2(target->property(entry.property.toLatin1().constData()).toString() == entry.value,
+                         qPrintable(where + " differs from the designed text"));
+        }
+    }
+
+    // The switch relabels every window; a dialog would warn of a failed entry.
+    LanguageItem(*form, code)->trigger();
+    for (QObject* window : windows)
+        QVERIFY2(LangManager().LangVCL(window),
+                 qPrintable(window->metaObject()->className() + QStringLiteral(": ") + LangManager().LastError()));
     QVERIFY(FDriver->unexpectedTexts().isEmpty());
 }
 
