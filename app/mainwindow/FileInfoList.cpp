@@ -18,7 +18,7 @@ TNVPDFFileInfoNode MakeFileInfoNode(const QString &path, int totalPages)
     node.FileName = DisplayFileName(path);
     node.Path = path;
     node.SelectedPages = AllPagesMarker();
-    node.Size = static_cast<decltype(node.Size)>(QFileInfo(path).size());
+    node.Size = QFileInfo(path).size();
     node.TotalPages = totalPages;
     return node;
 }

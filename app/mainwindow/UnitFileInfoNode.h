@@ -8,6 +8,6 @@ struct TNVPDFFileInfoNode
     QString FileName;      // base name + ".pdf"
     QString Path;          // full path as delivered; the file's identity
     QString SelectedPages; // "All Pages" or a page list
-    qint32 Size = 0;
+    qint64 Size = 0;       // bytes; files may exceed 2 GiB
     qint32 TotalPages = 0;
 };

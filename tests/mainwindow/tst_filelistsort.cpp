@@ -8,7 +8,7 @@ namespace {
 struct Row {
     QString tag;
     QString fileName;
-    int size;
+    qint64 size;
     int pages;
 };
 
@@ -77,6 +77,10 @@ void TestFileListSort::sortOrder_data()
         << sizes << false << QList<int>{ColumnSize, ColumnSize} << QStringList{"A", "C", "B"};
     QTest::newRow("size then name: name ascending again")
         << sizes << false << QList<int>{ColumnSize, ColumnSize, ColumnFileName} << QStringList{"A", "B", "C"};
+
+    const QList<Row> beyond2GiB{{"A", "a.pdf", qint64(3) << 30, 1}, {"B", "b.pdf", 1 << 20, 1}};
+    QTest::newRow("sizes beyond 2 GiB sort by their value")
+        << beyond2GiB << false << QList<int>{ColumnSize} << QStringList{"B", "A"};
 
     const QList<Row> sizeTies{{"A", "a.pdf", 7, 1}, {"B", "b.pdf", 9, 1}, {"C", "c.pdf", 9, 1}};
     QTest::newRow("size descending, first of equal keys wins")

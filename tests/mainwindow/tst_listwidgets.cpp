@@ -14,7 +14,7 @@
 
 namespace {
 
-TNVPDFFileInfoNode entry(const QString &name, qint32 size, int pages, const QString &selection)
+TNVPDFFileInfoNode entry(const QString &name, qint64 size, int pages, const QString &selection)
 {
     TNVPDFFileInfoNode node;
     node.FileName = name;
@@ -53,15 +53,18 @@ void TestListWidgets::rowsFollowTheEntries()
 {
     QTreeWidget view;
     view.setColumnCount(4);
-    TNVPDFFileInfoList list{entry("a.pdf", 1023, 1, "All Pages"), entry("b.pdf", 1048576, 12, "2-7")};
+    TNVPDFFileInfoList list{entry("a.pdf", 1023, 1, "All Pages"), entry("b.pdf", 1048576, 12, "2-7"),
+                            entry("c.pdf", qint64(3) << 30, 900, "All Pages")};
 
     MakeInterfaceSameWithData(view, list);
-    const QList<QStringList> both{{"a.pdf", "0KB", "1", "All Pages"}, {"b.pdf", "1MB", "12", "2-7"}};
-    QCOMPARE(rowsOf(view), both);
+    const QList<QStringList> rows{{"a.pdf", "0KB", "1", "All Pages"},
+                                  {"b.pdf", "1MB", "12", "2-7"},
+                                  {"c.pdf", "3072MB", "900", "All Pages"}};
+    QCOMPARE(rowsOf(view), rows);
 
     list.removeFirst();
     MakeInterfaceSameWithData(view, list);
-    QCOMPARE(rowsOf(view), (QList<QStringList>{{"b.pdf", "1MB", "12", "2-7"}}));
+    QCOMPARE(rowsOf(view), rows.mid(1));
 
     // Equal counts leave the rows alone; UpdateListItems rewrites them.
     list.first().SelectedPages = "3";

@@ -197,7 +197,7 @@ void TestPdfListLoader::realPdfsGetSizeAndPageCount()
     QCOMPARE(list.first().FileName, QStringLiteral("Report.final.pdf"));
     QCOMPARE(list.first().SelectedPages, QStringLiteral("All Pages"));
     QCOMPARE(list.first().TotalPages, 3);
-    QCOMPARE(qint64(list.first().Size), QFileInfo(three).size());
+    QCOMPARE(list.first().Size, QFileInfo(three).size());
     QVERIFY(list.first().Size > 0);
     QCOMPARE(loader.Rejected().invalidFiles, QStringList{broken});
 }
