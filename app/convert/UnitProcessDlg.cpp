@@ -3,6 +3,7 @@
 #include "ConvertCancelFlag.h"
 #include "ConvertPauseGate.h"
 #include "UnitMessageBox.h"
+#include "UnitPdf2TextMsg.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -62,7 +63,9 @@ TprocessDlg::TprocessDlg(QWidget* mainWindow)
 
 void TprocessDlg::InitDialog(int count, const QString& str)
 {
-    bConvert = str == ConvertingTip;
+    // The main window opens a conversion with the active language's tip.
+    // Without a language every tip is empty, so an empty one never counts.
+    bConvert = str == ConvertingTip || (!ConvertingMsg.isEmpty() && str == ConvertingMsg);
     bCancel = false;
     SetConvertCancelFlag(0);
     lbl_tip->setText(str);

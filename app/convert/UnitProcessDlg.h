@@ -16,14 +16,15 @@ class TNVMessageBox;
 
 // The progress dialog: a tip, a gauge and Cancel, owned by the main window
 // for the whole run. Adding files polls it as an ICancelSource and a Cancel
-// stops at once; a conversion (opened with the tip "Converting...") asks
-// first, holding the worker at its pause gate while the question is open.
+// stops at once; a conversion (opened with the tip "Converting..." or the
+// active language's ConvertingMsg) asks first, holding the worker at its
+// pause gate while the question is open.
 class TprocessDlg : public TLocalizedDialog, public ICancelSource
 {
     Q_OBJECT
 
 public:
-    // The exact tip that opens the dialog for a conversion.
+    // The English tip that opens the dialog for a conversion in any language.
     static const QString ConvertingTip;
 
     explicit TprocessDlg(QWidget* mainWindow);

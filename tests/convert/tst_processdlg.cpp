@@ -1,5 +1,6 @@
 #include "ConvertCancelFlag.h"
 #include "ModalDialogDriver.h"
+#include "UnitPdf2TextMsg.h"
 #include "UnitProcessDlg.h"
 
 #include <QLabel>
@@ -14,6 +15,8 @@ class ProcessDlgTest : public QObject
 
 private slots:
     void init();
+    void cleanup();
+    void cancelWhileAddingStopsAtOnce_data();
     void cancelWhileAddingStopsAtOnce();
     void cancelWhileConvertingAsksFirst_data();
     void cancelWhileConvertingAsksFirst();
@@ -36,12 +39,28 @@ void ProcessDlgTest::init()
     FDialog = new TprocessDlg(FMainWindow.get());
 }
 
+void ProcessDlgTest::cleanup()
+{
+    ConvertingMsg.clear();
+}
+
+void ProcessDlgTest::cancelWhileAddingStopsAtOnce_data()
+{
+    QTest::addColumn<QString>("convertingMsg"); // the active language's
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("loading tip") << QStringLiteral("Converting...") << QStringLiteral("Loading PDF files...");
+    QTest::newRow("no language: empty tip") << QString() << QString();
+}
+
 void ProcessDlgTest::cancelWhileAddingStopsAtOnce()
 {
+    QFETCH(QString, convertingMsg);
+    QFETCH(QString, tip);
+    ConvertingMsg = convertingMsg;
     ModalDialogDriver driver;
-    FDialog->OpenForWork(10, QStringLiteral("Loading PDF files..."));
+    FDialog->OpenForWork(10, tip);
     QVERIFY(!FDialog->IsConvertMode());
-    QCOMPARE(FDialog->windowTitle(), QStringLiteral("Loading PDF files..."));
+    QCOMPARE(FDialog->windowTitle(), tip);
 
     FDialog->btn_cancel->click();
 
@@ -54,19 +73,28 @@ void ProcessDlgTest::cancelWhileAddingStopsAtOnce()
 
 void ProcessDlgTest::cancelWhileConvertingAsksFirst_data()
 {
+    QTest::addColumn<QString>("convertingMsg"); // the active language's
+    QTest::addColumn<QString>("tip");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("stops");
-    QTest::newRow("yes") << QMessageBox::Yes << true;
-    QTest::newRow("no") << QMessageBox::No << false;
+    const QString english = TprocessDlg::ConvertingTip;
+    const QString chinese = QString::fromUtf8("正在转换...");
+    QTest::newRow("yes") << english << english << QMessageBox::Yes << true;
+    QTest::newRow("no") << english << english << QMessageBox::No << false;
+    QTest::newRow("Chinese tip, yes") << chinese << chinese << QMessageBox::Yes << true;
+    QTest::newRow("English tip under Chinese, no") << chinese << english << QMessageBox::No << false;
 }
 
 void ProcessDlgTest::cancelWhileConvertingAsksFirst()
 {
+    QFETCH(QString, convertingMsg);
+    QFETCH(QString, tip);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, stops);
+    ConvertingMsg = convertingMsg;
     ModalDialogDriver driver;
     driver.answerMessageBox(answer);
-    FDialog->OpenForWork(3, TprocessDlg::ConvertingTip);
+    FDialog->OpenForWork(3, tip);
     QVERIFY(FDialog->IsConvertMode());
 
     FDialog->btn_cancel->click();
