@@ -38,6 +38,7 @@ public:
 
     fz_document *document() const { return doc_; }
     const std::string &path() const { return path_; }
+    const std::string &password() const { return password_; }
     long long fileSize() const { return static_cast<long long>(stamp_.size); }
     bool needsUserPassword() const { return needsUserPassword_; }
     bool textAvailable() const { return authenticated_; }

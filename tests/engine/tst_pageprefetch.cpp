@@ -1,0 +1,295 @@
+#include "GlyphCollector.h"
+#include "PagePrefetcher.h"
+#include "ParsedDocument.h"
+#include "PdfFixture.h"
+#include "ReadAhead.h"
+#include "tet.h"
+
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using tet::layout::PageText;
+
+namespace {
+
+struct ContextDeleter {
+    void operator()(fz_context *ctx) const { fz_drop_context(ctx); }
+};
+using Context = std::unique_ptr<fz_context, ContextDeleter>;
+
+Context newContext()
+{
+    Context ctx(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
+    fz_set_warning_callback(ctx.get(), [](void *, const char *) {}, nullptr);
+    fz_set_error_callback(ctx.get(), [](void *, const char *) {}, nullptr);
+    return ctx;
+}
+
+// Every field of a page, floats in hexadecimal, so that equal text means
+// bit-identical reads.
+std::string describe(const std::optional<PageText> &page, const std::string &error)
+{
+    if (!page)
+        return "ERROR " + error;
+    char number[64];
+    auto hex = [&](float value) {
+        std::snprintf(number, sizeof number, "%a ", static_cast<double>(value));
+        return std::string(number);
+    };
+    auto box = [&](const tet::layout::Box &b) { return hex(b.x0) + hex(b.y0) + hex(b.x1) + hex(b.y1); };
+    std::string text = "page " + box(page->page) + "\n";
+    for (const auto &font : page->fonts)
+        text += "font " + font.name + (font.bold ? " bold" : "") + (font.italic ? " italic" : "") + "\n";
+    for (const auto &line : page->lines) {
+        text += "line " + box(line.box) + hex(line.dirX) + hex(line.dirY) + (line.vertical ? "v" : "h") + "\n";
+        for (const auto &glyph : line.glyphs)
+            text += std::to_string(glyph.c) + " " + box(glyph.box) + hex(glyph.size) + std::to_string(glyph.font) +
+                    " " + hex(glyph.originX) + hex(glyph.originY) + "\n";
+    }
+    return text;
+}
+
+// A document read the engine's way, through a prefetcher, beside a second
+// parse that reads every page directly for comparison.
+class Reading {
+public:
+    Reading(const std::string &path, const std::string &password)
+    {
+        std::string error;
+        doc_ = tet::ParsedDocument::open(engineCtx_.get(), path, password, false, &error);
+        direct_ = tet::ParsedDocument::open(directCtx_.get(), path, password, false, &error);
+    }
+    bool isOpen() const { return doc_ && direct_; }
+    // The prefetched and the direct read of a page, described.
+    std::pair<std::string, std::string> read(int page, int pageCount)
+    {
+        std::string error, directError;
+        auto fetched = prefetcher_.read(engineCtx_.get(), doc_, page, pageCount, &error);
+        auto direct = tet::collectPageText(directCtx_.get(), direct_->document(), page, &directError);
+        return {describe(fetched, error), describe(direct, directError)};
+    }
+
+private:
+    Context engineCtx_ = newContext();
+    Context directCtx_ = newContext();
+    std::shared_ptr<tet::ParsedDocument> doc_;
+    std::shared_ptr<tet::ParsedDocument> direct_;
+    tet::PagePrefetcher prefetcher_;  // last, so that it stops before the parses go
+};
+
+// Pages that differ in length and wording, so that a page handed out for
+// another cannot go unnoticed.
+fixture::PdfSpec variedPages(int count)
+{
+    fixture::PdfSpec pdf;
+    for (int n = 1; n <= count; ++n) {
+        std::vector<std::string> paragraphs{"Heading of page " + std::to_string(n)};
+        for (int i = 0; i < n % 4; ++i)
+            paragraphs.push_back("Paragraph " + std::to_string(i) + " on page " + std::to_string(n) +
+                                 " runs long enough to wrap across more than one line of the page.");
+        pdf.pages.push_back(paragraphs);
+    }
+    return pdf;
+}
+
+struct HandleDeleter {
+    void operator()(TET *tet) const { TET_delete(tet); }
+};
+using Handle = std::unique_ptr<TET, HandleDeleter>;
+
+// One page's TETML the way getText asks for it: open, page, trailer, close.
+QString pageTetml(TET *tet, const std::string &path, int page)
+{
+    int doc = TET_open_document(tet, path.c_str(), 0, "tetml={}");
+    if (doc < 0)
+        return QStringLiteral("OPEN FAILED: ") + TET_get_errmsg(tet);
+    TET_process_page(tet, doc, page, "granularity=page");
+    TET_process_page(tet, doc, 0, "tetml={trailer}");
+    const char *xml = TET_get_xml_data(tet, doc, nullptr, "");
+    QString text = xml ? QString::fromUtf8(xml) : QString();
+    TET_close_document(tet, doc);
+    return text;
+}
+
+QString pageText(int page)
+{
+    return QStringLiteral("<Text>Page %1</Text>").arg(page);
+}
+
+} // namespace
+
+class PagePrefetchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsMatchDirectReads_data();
+    void readsMatchDirectReads();
+    void pageErrorsMatchDirectReads();
+    void readAheadHandsOutTheFollowingPages();
+    void walkThroughTheApiMatchesFreshHandles();
+    void changedFileIsReadAfresh();
+    void stopsCleanlyMidReadAhead_data();
+    void stopsCleanlyMidReadAhead();
+
+private:
+    QTemporaryDir dir_;
+    std::string path(const char *name) const { return dir_.filePath(name).toStdString(); }
+};
+
+void PagePrefetchTest::readsMatchDirectReads_data()
+{
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QList<int>>("requests");
+    const QList<int> inOrder{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("two pages") << 2 << QString() << QList<int>{1, 2};
+    QTest::newRow("in order") << 9 << QString() << inOrder;
+    QTest::newRow("in order, encrypted") << 9 << "pass word" << inOrder;
+    QTest::newRow("backwards") << 6 << QString() << QList<int>{6, 5, 4, 3, 2, 1};
+    QTest::newRow("skipping") << 9 << QString() << QList<int>{1, 3, 4, 8, 2, 9};
+    QTest::newRow("repeated") << 5 << QString() << QList<int>{2, 2, 3, 3, 1, 1, 2};
+    QTest::newRow("last, then first") << 9 << QString() << QList<int>{1, 9, 1, 2};
+    QTest::newRow("single page") << 1 << QString() << QList<int>{1, 1};
+}
+
+void PagePrefetchTest::readsMatchDirectReads()
+{
+    QFETCH(int, pageCount);
+    QFETCH(QString, password);
+    QFETCH(QList<int>, requests);
+    fixture::PdfSpec pdf = variedPages(pageCount);
+    if (!password.isEmpty()) {
+        pdf.encryption = fixture::Encryption::Aes256;
+        pdf.userPassword = password.toStdString();
+    }
+    const std::string file = path("varied.pdf");
+    QVERIFY(fixture::writePdf(file, pdf));
+
+    Reading reading(file, password.toStdString());
+    QVERIFY(reading.isOpen());
+    for (int page : requests) {
+        const auto [fetched, direct] = reading.read(page, pageCount);
+        QVERIFY2(fetched.find("ERROR") == std::string::npos, fetched.c_str());
+        QCOMPARE(fetched, direct);
+    }
+}
+
+// A page that cannot be read fails with the same text whichever thread read
+// it. Claiming more pages than the file has makes such pages.
+void PagePrefetchTest::pageErrorsMatchDirectReads()
+{
+    const std::string file = path("short.pdf");
+    QVERIFY(fixture::writeNumberedPdf(file, 3));
+    Reading reading(file, "");
+    QVERIFY(reading.isOpen());
+    for (int page = 1; page <= 6; ++page) {
+        const auto [fetched, direct] = reading.read(page, 6);
+        QCOMPARE(fetched.starts_with("ERROR Cannot read page " + std::to_string(page)), page > 3);
+        QCOMPARE(fetched, direct);
+    }
+}
+
+// The thread reads the pages after the one taken, and only those: the
+// reads above would pass with no read-ahead at all.
+void PagePrefetchTest::readAheadHandsOutTheFollowingPages()
+{
+    fixture::PdfSpec pdf;
+    for (int page = 1; page <= 6; ++page)
+        pdf.pages.push_back({"Page " + std::to_string(page)});
+    pdf.encryption = fixture::Encryption::Rc4_128;
+    pdf.userPassword = "open sesame";
+    const std::string file = path("locked.pdf");
+    QVERIFY(fixture::writePdf(file, pdf));
+    tet::ReadAhead ahead(file, "open sesame", 6, 2);
+    QVERIFY(!ahead.take(1));  // nothing is read before a page is asked for
+    for (int page = 2; page <= 6; ++page) {
+        auto read = ahead.take(page);
+        QVERIFY(read && read->text);
+        QCOMPARE(read->text->lines.size(), size_t(1));
+        QCOMPARE(read->text->lines[0].glyphs.size(), std::string("Page " + std::to_string(page)).size());
+    }
+    QVERIFY(!ahead.take(3));  // behind: read directly, as out of turn
+    QVERIFY(!ahead.take(6));  // out of turn again, not one past the page before
+
+    // A parse that fails leaves every page to direct reads, which report it.
+    tet::ReadAhead wrongPassword(file, "not the password", 6, 2);
+    QVERIFY(!wrongPassword.take(1));
+    QVERIFY(!wrongPassword.take(2));
+}
+
+void PagePrefetchTest::walkThroughTheApiMatchesFreshHandles()
+{
+    const std::string file = path("walk.pdf");
+    QVERIFY(fixture::writePdf(file, variedPages(8)));
+    Handle walker(TET_new());
+    QVERIFY(walker);
+    for (int page = 1; page <= 8; ++page) {
+        Handle fresh(TET_new());
+        const QString walked = pageTetml(walker.get(), file, page);
+        QVERIFY2(walked.contains(QStringLiteral("Heading of page %1").arg(page)), qPrintable(walked));
+        QCOMPARE(walked, pageTetml(fresh.get(), file, page));
+    }
+}
+
+// Pages read ahead from the old content must not be handed out once the
+// file has changed, even when the new file has the same number of pages.
+void PagePrefetchTest::changedFileIsReadAfresh()
+{
+    const std::string file = path("changing.pdf");
+    fixture::PdfSpec before;
+    before.pages = {{"Old one"}, {"Old two"}, {"Old three"}, {"Old four"}, {"Old five"}};
+    QVERIFY(fixture::writePdf(file, before));
+    Handle tet(TET_new());
+    // Page 2 comes from the read-ahead, so its parse is of the old content.
+    QVERIFY(pageTetml(tet.get(), file, 1).contains("Old one"));
+    QVERIFY(pageTetml(tet.get(), file, 2).contains("Old two"));
+
+    QVERIFY(fixture::writeNumberedPdf(file + ".new", 5));
+    QVERIFY(std::rename((file + ".new").c_str(), file.c_str()) == 0);
+    for (int page = 3; page <= 5; ++page)
+        QVERIFY(pageTetml(tet.get(), file, page).contains(pageText(page)));
+}
+
+// Leaving a document while its pages are being read ahead must stop the
+// reading without waiting for the rest of the document, and what follows
+// must be read right. The sanitizer builds check for leaks and races.
+void PagePrefetchTest::stopsCleanlyMidReadAhead_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("delete the handle") << "delete";
+    QTest::newRow("read another document") << "other";
+    QTest::newRow("parse other documents until it leaves the cache") << "evict";
+}
+
+void PagePrefetchTest::stopsCleanlyMidReadAhead()
+{
+    QFETCH(QString, leave);
+    const std::string big = path("big.pdf"), other = path("other.pdf"), third = path("third.pdf");
+    QVERIFY(fixture::writeNumberedPdf(big, 60));
+    QVERIFY(fixture::writeNumberedPdf(other, 3));
+    QVERIFY(fixture::writeNumberedPdf(third, 2));
+    for (int round = 0; round < 5; ++round) {
+        Handle tet(TET_new());
+        QVERIFY(pageTetml(tet.get(), big, 1).contains(pageText(1)));
+        if (leave == "delete")
+            continue;
+        if (leave == "evict") {
+            // Two newer parses push the big document out of the handle's cache.
+            for (const std::string &file : {other, third}) {
+                int doc = TET_open_document(tet.get(), file.c_str(), 0, nullptr);
+                QVERIFY(doc >= 0);
+                TET_close_document(tet.get(), doc);
+            }
+        }
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(pageTetml(tet.get(), other, page).contains(pageText(page)));
+        QVERIFY(pageTetml(tet.get(), big, 2).contains(pageText(2)));
+    }
+}
+
+QTEST_APPLESS_MAIN(PagePrefetchTest)
+#include "tst_pageprefetch.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ParsedDocument.h"
+#include "ReadAhead.h"
+#include "layout/PageText.h"
+
+#include <mupdf/fitz.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tet {
+
+// The page reads of one engine handle. While the caller lays out one page,
+// the next ones of the same document are read on a second thread; a page
+// asked for out of turn is read directly and the read-ahead resumes after
+// it. Results and error texts are those of collectPageText.
+class PagePrefetcher {
+public:
+    std::optional<layout::PageText> read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
+                                         int pageNumber, int pageCount, std::string *error);
+
+private:
+    void follow(const std::shared_ptr<ParsedDocument> &doc, int pageCount);
+
+    // The parse the read-ahead belongs to; weak, so that it leaves with the
+    // handle's cache, and never mistaken for a later parse at the same address.
+    std::weak_ptr<ParsedDocument> doc_;
+    std::unique_ptr<ReadAhead> readAhead_;
+};
+
+} // namespace tet

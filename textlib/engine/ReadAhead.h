@@ -1,0 +1,58 @@
+#pragma once
+
+#include "layout/PageText.h"
+
+#include <mupdf/fitz.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace tet {
+
+// A page as a read left it: its text, or the error text of the failed read.
+struct ReadPage {
+    std::optional<layout::PageText> text;
+    std::string error;
+};
+
+// Reads the pages after the last one taken on a thread of its own, with a
+// MuPDF context and a parse of the file of its own, because MuPDF contexts
+// and documents must not be shared between threads. At most `window` pages
+// wait to be taken, so memory stays flat however long the document.
+class ReadAhead {
+public:
+    ReadAhead(std::string path, std::string password, int pageCount, int window);
+    ~ReadAhead();  // stops the thread, waiting for a page in progress
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // Page pageNumber when the thread has read it or is due to, waiting for
+    // it if need be, else nothing. Either way the pages after it are read next.
+    std::optional<ReadPage> take(int pageNumber);
+
+private:
+    void run();
+    void readPages(fz_context *ctx, fz_document *doc);
+    bool due(int pageNumber) const;
+    int wanted() const;
+
+    const std::string path_;
+    const std::string password_;
+    const int pageCount_;
+    const int window_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int first_;  // the first page still wanted
+    bool running_ = true;
+    bool stopping_ = false;
+    std::map<int, ReadPage> ready_;
+
+    std::thread thread_;  // last: starts once the state above exists
+};
+
+} // namespace tet
