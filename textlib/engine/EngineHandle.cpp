@@ -1,7 +1,6 @@
 #include "EngineHandle.h"
 
 #include "OptionList.h"
-#include "PageReader.h"
 #include "layout/Layout.h"
 
 namespace tet {
@@ -118,7 +117,7 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
         error_ = "Page number " + std::to_string(pageNumber) + " out of range 1.." + std::to_string(count);
         return false;
     }
-    auto page = readPageText(ctx_, open.parsed->document(), pageNumber, &error_);
+    auto page = pages_.read(ctx_, open.parsed, pageNumber, count, &error_);
     if (!page)
         return false;
     if (!open.wantsTetml)

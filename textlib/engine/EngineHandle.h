@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PagePrefetcher.h"
 #include "ParsedDocument.h"
 #include "TetmlWriter.h"
 
@@ -56,6 +57,7 @@ private:
     // The last parses, kept after their documents close, so that reopening an
     // unchanged file for every page costs a lookup instead of a parse.
     std::shared_ptr<ParsedDocument> cache_[2];
+    PagePrefetcher pages_;
 };
 
 } // namespace tet

@@ -2,6 +2,7 @@
 
 #include "GlyphCollector.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -12,9 +13,14 @@ namespace {
 // enough that memory does not grow with the document.
 constexpr int ReadAheadWindow = 3;
 
+// Engine handles alive in this process. A batch that already keeps every
+// core busy with handles of its own gains nothing from a second thread per
+// handle, only its cost.
+std::atomic<unsigned> liveHandles{0};
+
 bool worthReadingAhead(int pageCount)
 {
-    return pageCount > 1 && std::thread::hardware_concurrency() > 1;
+    return pageCount > 1 && 2 * liveHandles.load() <= std::thread::hardware_concurrency();
 }
 
 bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<ParsedDocument> &b)
@@ -23,6 +29,17 @@ bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<Par
 }
 
 } // namespace
+
+PagePrefetcher::PagePrefetcher()
+{
+    ++liveHandles;
+}
+
+PagePrefetcher::~PagePrefetcher()
+{
+    readAhead_.reset();
+    --liveHandles;
+}
 
 std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
                                                      int pageNumber, int pageCount, std::string *error)

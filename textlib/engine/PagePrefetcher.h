@@ -18,6 +18,11 @@ namespace tet {
 // it. Results and error texts are those of collectPageText.
 class PagePrefetcher {
 public:
+    PagePrefetcher();
+    ~PagePrefetcher();
+    PagePrefetcher(const PagePrefetcher &) = delete;
+    PagePrefetcher &operator=(const PagePrefetcher &) = delete;
+
     std::optional<layout::PageText> read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
                                          int pageNumber, int pageCount, std::string *error);
 

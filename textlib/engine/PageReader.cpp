@@ -1,7 +1,8 @@
 #include "PageReader.h"
 
+#include "FontTable.h"
+
 #include <algorithm>
-#include <map>
 
 namespace tet {
 namespace {
@@ -17,56 +18,11 @@ layout::Box quadBox(const fz_quad &q)
             std::max({q.ul.x, q.ll.x, q.ur.x, q.lr.x}), std::max({q.ul.y, q.ll.y, q.ur.y, q.lr.y})};
 }
 
-// Many embedded fonts carry no bold flag; their names still say it.
-bool namesBoldFace(const std::string &name)
-{
-    for (const char *weight : {"Bold", "Black", "Heavy", "Semibold", "Demi"}) {
-        if (name.find(weight) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-class FontTable {
-public:
-    FontTable(fz_context *ctx, std::vector<layout::Font> &fonts) : ctx_(ctx), fonts_(fonts) {}
-
-    std::uint16_t indexOf(fz_font *font)
-    {
-        // Glyphs come in runs of one font.
-        if (font == lastFont_ && !fonts_.empty())
-            return lastIndex_;
-        lastFont_ = font;
-        lastIndex_ = lookUp(font);
-        return lastIndex_;
-    }
-
-private:
-    std::uint16_t lookUp(fz_font *font)
-    {
-        auto it = index_.find(font);
-        if (it != index_.end())
-            return it->second;
-        auto index = static_cast<std::uint16_t>(std::min<std::size_t>(fonts_.size(), 0xFFFF));
-        std::string name = font ? fz_font_name(ctx_, font) : "";
-        fonts_.push_back({name, (font && fz_font_is_bold(ctx_, font) != 0) || namesBoldFace(name),
-                          font && fz_font_is_italic(ctx_, font) != 0});
-        index_.emplace(font, index);
-        return index;
-    }
-
-    fz_context *ctx_;
-    std::vector<layout::Font> &fonts_;
-    std::map<fz_font *, std::uint16_t> index_;
-    fz_font *lastFont_ = nullptr;
-    std::uint16_t lastIndex_ = 0;
-};
-
 layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
 {
     layout::PageText page;
     page.page = toBox(stext->mediabox);
-    FontTable fonts(ctx, page.fonts);
+    FontTable fonts(page.fonts);
     for (const fz_stext_block *block = stext->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
@@ -82,7 +38,7 @@ layout::PageText convert(fz_context *ctx, const fz_stext_page *stext)
             out.glyphs.reserve(count);
             for (const fz_stext_char *ch = line->first_char; ch; ch = ch->next)
                 out.glyphs.push_back({static_cast<char32_t>(ch->c), quadBox(ch->quad), ch->size,
-                                      fonts.indexOf(ch->font), ch->origin.x, ch->origin.y});
+                                      fonts.indexOf(ctx, ch->font), ch->origin.x, ch->origin.y});
             if (!out.glyphs.empty())
                 page.lines.push_back(std::move(out));
         }
