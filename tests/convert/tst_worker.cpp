@@ -55,9 +55,9 @@ struct FakeWorkerHost : IConvertWorkerHost
 
 fixture::PdfSpec pages(std::vector<std::vector<std::string>> content)
 {
-    fixture::PdfSpec spec;
-    spec.pages = std::move(content);
-    return spec;
+    fixture::PdfSpec drawing;
+    drawing.pages = std::move(content);
+    return drawing;
 }
 
 std::string local(const QString& path)
@@ -88,7 +88,7 @@ private slots:
     void pausedWorkerStartsNoFile();
 
 private:
-    QString pdf(const QString& name, const fixture::PdfSpec& spec);
+    QString pdf(const QString& name, const fixture::PdfSpec& drawing);
     void addFile(const QString& source, const QString& output, const QByteArray& openOptions = {});
 
     std::unique_ptr<QTemporaryDir> FDir;
@@ -103,10 +103,10 @@ void WorkerTest::init()
     SetConvertCancelFlag(0);
 }
 
-QString WorkerTest::pdf(const QString& name, const fixture::PdfSpec& spec)
+QString WorkerTest::pdf(const QString& name, const fixture::PdfSpec& drawing)
 {
     const QString path = FDir->filePath(name);
-    if (!fixture::writePdf(local(path), spec))
+    if (!fixture::writePdf(local(path), drawing))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }

@@ -143,11 +143,11 @@ void GlyphCollectorTest::readsTheLinesAsDrawn_data()
 void GlyphCollectorTest::readsTheLinesAsDrawn()
 {
     QFETCH(QStringList, paragraphs);
-    fixture::PdfSpec spec;
-    spec.pages.emplace_back();
+    fixture::PdfSpec drawing;
+    drawing.pages.emplace_back();
     for (const QString &paragraph : paragraphs)
-        spec.pages.back().push_back(paragraph.toStdString());
-    QVERIFY(fixture::writePdf(path("drawn.pdf"), spec));
+        drawing.pages.back().push_back(paragraph.toStdString());
+    QVERIFY(fixture::writePdf(path("drawn.pdf"), drawing));
     OpenDocument doc(path("drawn.pdf"));
     QVERIFY(doc.isOpen());
 
@@ -177,17 +177,17 @@ void GlyphCollectorTest::readsTheLinesAsDrawn()
 
 void GlyphCollectorTest::agreesWithTheStructuredTextPass()
 {
-    fixture::PdfSpec spec;
-    spec.pages = {{"A heading", "A paragraph long enough to wrap onto a second line, since the fixture wraps "
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"A heading", "A paragraph long enough to wrap onto a second line, since the fixture wraps "
                                 "its text at a fixed column and this sentence goes on well past it.",
                    "Größe and (brackets)"}};
-    QVERIFY(fixture::writePdf(path("agree.pdf"), spec));
+    QVERIFY(fixture::writePdf(path("agree.pdf"), drawing));
     OpenDocument doc(path("agree.pdf"));
     std::string error;
     const auto collected = doc.collect(1, &error);
     const auto reference = doc.readWithStructuredText(1);
     QVERIFY(collected && reference);
-    QVERIFY(reference->lines.size() > spec.pages[0].size());  // the long paragraph wrapped
+    QVERIFY(reference->lines.size() > drawing.pages[0].size());  // the long paragraph wrapped
 
     QCOMPARE(lineTexts(*collected), lineTexts(*reference));
     for (std::size_t l = 0; l < reference->lines.size(); ++l) {
@@ -216,9 +216,9 @@ void GlyphCollectorTest::collectsTextInEveryRenderMode()
 {
     QFETCH(int, mode);
     const QStringList paragraphs{"Text drawn once", "in any render mode"};
-    fixture::PdfSpec spec;
-    spec.pages = {{paragraphs[0].toStdString(), paragraphs[1].toStdString()}};
-    QVERIFY(fixture::writePdf(path("modes.pdf"), spec));
+    fixture::PdfSpec drawing;
+    drawing.pages = {{paragraphs[0].toStdString(), paragraphs[1].toStdString()}};
+    QVERIFY(fixture::writePdf(path("modes.pdf"), drawing));
     // Sets the mode in each text object; dropping the positions' ".0" keeps
     // the content stream's length.
     QString content = QString::fromLatin1(fixture::readBytes(path("modes.pdf")));
@@ -238,14 +238,14 @@ void GlyphCollectorTest::dropsTextBelowThePage()
 {
     // More one-line paragraphs than fit: the fixture keeps drawing past the
     // bottom edge.
-    fixture::PdfSpec spec;
-    spec.pages.emplace_back();
+    fixture::PdfSpec drawing;
+    drawing.pages.emplace_back();
     QStringList drawn;
     for (int i = 1; i <= 60; ++i) {
         drawn << QStringLiteral("Line %1").arg(i);
-        spec.pages.back().push_back(drawn.back().toStdString());
+        drawing.pages.back().push_back(drawn.back().toStdString());
     }
-    QVERIFY(fixture::writePdf(path("long.pdf"), spec));
+    QVERIFY(fixture::writePdf(path("long.pdf"), drawing));
     OpenDocument doc(path("long.pdf"));
     std::string error;
     const auto page = doc.collect(1, &error);
@@ -274,9 +274,9 @@ void GlyphCollectorTest::refusesPagesItCannotRead()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(int, page);
-    fixture::PdfSpec spec;
-    spec.pages = {{"Page one"}, {"Page two"}};
-    QVERIFY(fixture::writePdf(path("two.pdf"), spec));
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"Page one"}, {"Page two"}};
+    QVERIFY(fixture::writePdf(path("two.pdf"), drawing));
     std::string bytes = fixture::readBytes(path("two.pdf"));
     if (!from.isEmpty()) {
         const auto at = bytes.find(from.toStdString());

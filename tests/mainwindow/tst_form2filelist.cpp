@@ -153,14 +153,14 @@ QString TestForm2FileList::writePdf(const QString &name, int pages, const std::s
 {
     const QString path = FPdfs->filePath(name);
     QDir().mkpath(QFileInfo(path).path());
-    fixture::PdfSpec spec;
+    fixture::PdfSpec drawing;
     for (int page = 1; page <= pages; ++page)
-        spec.pages.push_back({"Page " + std::to_string(page)});
+        drawing.pages.push_back({"Page " + std::to_string(page)});
     if (!password.empty()) {
-        spec.encryption = fixture::Encryption::Aes256;
-        spec.userPassword = password;
+        drawing.encryption = fixture::Encryption::Aes256;
+        drawing.userPassword = password;
     }
-    return fixture::writePdf(path.toStdString(), spec) ? path : QString();
+    return fixture::writePdf(path.toStdString(), drawing) ? path : QString();
 }
 
 void TestForm2FileList::addShowsSizeAndPageCount()

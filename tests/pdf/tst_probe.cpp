@@ -43,11 +43,11 @@ std::string nativePath(const QString &path)
 bool writeEncrypted(const QString &path, const QString &password,
                     fixture::Encryption encryption = fixture::Encryption::Aes256)
 {
-    fixture::PdfSpec spec;
-    spec.pages = {{"First"}, {"Second"}};
-    spec.encryption = encryption;
-    spec.userPassword = password.toStdString();
-    return fixture::writePdf(nativePath(path), spec);
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"First"}, {"Second"}};
+    drawing.encryption = encryption;
+    drawing.userPassword = password.toStdString();
+    return fixture::writePdf(nativePath(path), drawing);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct PdfSpec {
 };
 
 // Writes the PDF; false when it could not be written.
-bool writePdf(const std::string &path, const PdfSpec &spec);
+bool writePdf(const std::string &path, const PdfSpec &drawing);
 
 // A PDF of pageCount pages whose page n holds the one paragraph "Page n".
 bool writeNumberedPdf(const std::string &path, int pageCount);
