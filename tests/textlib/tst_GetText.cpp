@@ -2,6 +2,7 @@
 // the fixture maker.
 #include "ExpectedText.h"
 #include "PdfFixture.h"
+#include "RangeTable.h"
 #include "nvpdf.h"
 
 #include <QTemporaryDir>
@@ -17,29 +18,12 @@
 
 namespace {
 
-using Ranges = QList<QPair<int, int>>;
-
 bool exists(const std::string &path)
 {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
 }
 
-std::vector<PageRange> toRanges(const Ranges &list)
-{
-    std::vector<PageRange> ranges;
-    for (const auto &pair : list)
-        ranges.push_back(PageRange{pair.first, pair.second});
-    return ranges;
-}
-
-Ranges fromRanges(const std::vector<PageRange> &ranges)
-{
-    Ranges list;
-    for (const PageRange &r : ranges)
-        list.append({r.first, r.last});
-    return list;
-}
 
 fixture::PdfSpec pdfOf(std::vector<std::vector<std::string>> pages)
 {

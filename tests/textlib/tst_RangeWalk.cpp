@@ -1,6 +1,7 @@
 // Range normalisation and the range walk.
 #include "RangeNormaliser.h"
 #include "RangeWalker.h"
+#include "RangeTable.h"
 
 #include <QtTest>
 
@@ -12,24 +13,7 @@ using nvpdf::WalkResult;
 
 namespace {
 
-using Ranges = QList<QPair<int, int>>;
 using Pages = QList<int>;
-
-std::vector<PageRange> toRanges(const Ranges &list)
-{
-    std::vector<PageRange> ranges;
-    for (const auto &pair : list)
-        ranges.push_back(PageRange{pair.first, pair.second});
-    return ranges;
-}
-
-Ranges fromRanges(const std::vector<PageRange> &ranges)
-{
-    Ranges list;
-    for (const PageRange &r : ranges)
-        list.append({r.first, r.last});
-    return list;
-}
 
 // Counts every read of the cancel flag and records every page converted.
 class RecordingHooks : public nvpdf::RangeWalkHooks {
