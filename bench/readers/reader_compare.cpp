@@ -9,6 +9,8 @@
 //        reader_compare --only stext|collect|interpret PDF...   (one timed
 //        run per file and reader, nothing else, for valgrind --tool=callgrind)
 #include "GlyphCollector.h"
+#include "ParsedDocument.h"
+#include "QuietContext.h"
 #include "layout/Unicode.h"
 #include "PageReader.h"
 #include "layout/Layout.h"
@@ -69,46 +71,27 @@ const NamedReader kReaders[] = {
 // that no reader profits from fonts another one loaded.
 class Session {
 public:
-    explicit Session(const char *path) : ctx_(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT))
+    explicit Session(const char *path) : ctx_(tet::newQuietContext())
     {
-        if (!ctx_)
-            return;
-        fz_set_warning_callback(ctx_, [](void *, const char *) {}, nullptr);
-        fz_set_error_callback(ctx_, [](void *, const char *) {}, nullptr);
-        fz_document *doc = nullptr;
-        fz_var(doc);
-        fz_try(ctx_) {
-            fz_register_document_handlers(ctx_);
-            doc = fz_open_document(ctx_, path);
-            pages_ = fz_count_pages(ctx_, doc);
-        }
-        fz_catch(ctx_) {
-            fz_drop_document(ctx_, doc);
-            doc = nullptr;
-        }
-        doc_ = doc;
+        std::string error;
+        if (ctx_)
+            doc_ = tet::ParsedDocument::open(ctx_.get(), path, "", false, &error);
+        if (doc_)
+            pages_ = doc_->pageCount(&error);
     }
-    ~Session()
-    {
-        if (ctx_) {
-            fz_drop_document(ctx_, doc_);
-            fz_drop_context(ctx_);
-        }
-    }
-    Session(const Session &) = delete;
-    Session &operator=(const Session &) = delete;
 
     bool ok() const { return doc_ != nullptr; }
     int pages() const { return pages_; }
     std::optional<PageText> read(Reader reader, int page) const
     {
         std::string error;
-        return reader(ctx_, doc_, page, &error);
+        return reader(ctx_.get(), doc_->document(), page, &error);
     }
 
 private:
-    fz_context *ctx_;
-    fz_document *doc_ = nullptr;
+    // The parse goes before the context it was made with.
+    tet::ContextPtr ctx_;
+    std::shared_ptr<tet::ParsedDocument> doc_;
     int pages_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "GlyphCollector.h"
 #include "PageReader.h"
+#include "ParsedDocument.h"
+#include "QuietContext.h"
 #include "PdfFixture.h"
 #include "TextLineBuilder.h"
 
@@ -17,46 +19,31 @@ namespace {
 // A MuPDF context with one document open, as the engine holds them.
 class OpenDocument {
 public:
-    explicit OpenDocument(const std::string &path) : ctx_(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT))
+    explicit OpenDocument(const std::string &path) : ctx_(tet::newQuietContext())
     {
-        fz_set_warning_callback(ctx_, [](void *, const char *) {}, nullptr);
-        fz_set_error_callback(ctx_, [](void *, const char *) {}, nullptr);
-        fz_document *doc = nullptr;
-        fz_var(doc);
-        fz_try(ctx_) {
-            fz_register_document_handlers(ctx_);
-            doc = fz_open_document(ctx_, path.c_str());
-            pageCount_ = fz_count_pages(ctx_, doc);
-        }
-        fz_catch(ctx_) {
-            fz_drop_document(ctx_, doc);
-            doc = nullptr;
-        }
-        doc_ = doc;
+        std::string error;
+        if (ctx_)
+            doc_ = tet::ParsedDocument::open(ctx_.get(), path, "", false, &error);
+        if (doc_)
+            pageCount_ = doc_->pageCount(&error);
     }
-    ~OpenDocument()
-    {
-        fz_drop_document(ctx_, doc_);
-        fz_drop_context(ctx_);
-    }
-    OpenDocument(const OpenDocument &) = delete;
-    OpenDocument &operator=(const OpenDocument &) = delete;
 
     bool isOpen() const { return doc_ != nullptr; }
     int pageCount() const { return pageCount_; }
     std::optional<PageText> collect(int page, std::string *error) const
     {
-        return tet::collectPageText(ctx_, doc_, page, error);
+        return tet::collectPageText(ctx_.get(), doc_->document(), page, error);
     }
     std::optional<PageText> readWithStructuredText(int page) const
     {
         std::string error;
-        return tet::readPageText(ctx_, doc_, page, &error);
+        return tet::readPageText(ctx_.get(), doc_->document(), page, &error);
     }
 
 private:
-    fz_context *ctx_;
-    fz_document *doc_ = nullptr;
+    // The parse goes before the context it was made with.
+    tet::ContextPtr ctx_;
+    std::shared_ptr<tet::ParsedDocument> doc_;
     int pageCount_ = 0;
 };
 

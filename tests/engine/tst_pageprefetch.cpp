@@ -1,5 +1,6 @@
 #include "GlyphCollector.h"
 #include "PagePrefetcher.h"
+#include "QuietContext.h"
 #include "ParsedDocument.h"
 #include "PdfFixture.h"
 #include "ReadAhead.h"
@@ -17,18 +18,6 @@ using tet::layout::PageText;
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(fz_context *ctx) const { fz_drop_context(ctx); }
-};
-using Context = std::unique_ptr<fz_context, ContextDeleter>;
-
-Context newContext()
-{
-    Context ctx(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
-    fz_set_warning_callback(ctx.get(), [](void *, const char *) {}, nullptr);
-    fz_set_error_callback(ctx.get(), [](void *, const char *) {}, nullptr);
-    return ctx;
-}
 
 // Every field of a page, floats in hexadecimal, so that equal text means
 // bit-identical reads.
@@ -75,8 +64,8 @@ public:
     }
 
 private:
-    Context engineCtx_ = newContext();
-    Context directCtx_ = newContext();
+    tet::ContextPtr engineCtx_ = tet::newQuietContext();
+    tet::ContextPtr directCtx_ = tet::newQuietContext();
     std::shared_ptr<tet::ParsedDocument> doc_;
     std::shared_ptr<tet::ParsedDocument> direct_;
     tet::PagePrefetcher prefetcher_;  // last, so that it stops before the parses go

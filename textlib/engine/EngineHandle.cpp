@@ -6,10 +6,6 @@
 namespace tet {
 namespace {
 
-// MuPDF reports through callbacks; the library keeps quiet and only the
-// error text of a failed call is kept for the caller.
-void ignoreMessage(void *, const char *) {}
-
 std::optional<OptionList> parseOptions(const char *optlist, std::string &error)
 {
     return OptionList::parse(optlist ? optlist : "", &error);
@@ -17,33 +13,15 @@ std::optional<OptionList> parseOptions(const char *optlist, std::string &error)
 
 } // namespace
 
-EngineHandle::EngineHandle()
-{
-    ctx_ = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
-    if (!ctx_)
-        return;
-    fz_set_error_callback(ctx_, ignoreMessage, nullptr);
-    fz_set_warning_callback(ctx_, ignoreMessage, nullptr);
-}
+EngineHandle::EngineHandle() : ctx_(newQuietContext()) {}
 
-EngineHandle::~EngineHandle()
-{
-    documents_.clear();
-    for (auto &entry : cache_)
-        entry.reset();
-    fz_drop_context(ctx_);
-}
-
+// Handle-wide options are checked but have no effect: "searchpath" names
+// character maps, and MuPDF carries its own.
 void EngineHandle::setOption(const char *optlist)
 {
     std::string error;
-    auto options = parseOptions(optlist, error);
-    if (!options) {
+    if (!parseOptions(optlist, error))
         error_ = error;
-        return;
-    }
-    if (options->has("searchpath"))
-        searchPath_ = options->value("searchpath");
 }
 
 std::shared_ptr<ParsedDocument> EngineHandle::cachedOrParsed(const std::string &path, const std::string &password,
@@ -53,7 +31,7 @@ std::shared_ptr<ParsedDocument> EngineHandle::cachedOrParsed(const std::string &
         if (entry && entry->matches(path, password) && (structureOnly || entry->textAvailable()))
             return entry;
     }
-    auto parsed = ParsedDocument::open(ctx_, path, password, structureOnly, &error_);
+    auto parsed = ParsedDocument::open(ctx_.get(), path, password, structureOnly, &error_);
     if (parsed) {
         cache_[1] = std::move(cache_[0]);
         cache_[0] = parsed;
@@ -117,7 +95,7 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
         error_ = "Page number " + std::to_string(pageNumber) + " out of range 1.." + std::to_string(count);
         return false;
     }
-    auto page = pages_.read(ctx_, open.parsed, pageNumber, count, &error_);
+    auto page = pages_.read(ctx_.get(), open.parsed, pageNumber, count, &error_);
     if (!page)
         return false;
     if (!open.wantsTetml)

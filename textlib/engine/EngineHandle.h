@@ -2,6 +2,7 @@
 
 #include "PagePrefetcher.h"
 #include "ParsedDocument.h"
+#include "QuietContext.h"
 #include "TetmlWriter.h"
 
 #include <mupdf/fitz.h>
@@ -27,7 +28,6 @@ struct OpenDocument {
 class EngineHandle {
 public:
     EngineHandle();
-    ~EngineHandle();
     EngineHandle(const EngineHandle &) = delete;
     EngineHandle &operator=(const EngineHandle &) = delete;
 
@@ -49,9 +49,9 @@ private:
                                                    bool structureOnly);
     bool appendPage(OpenDocument &open, int pageNumber);
 
-    fz_context *ctx_ = nullptr;
+    // Declared first so that everything parsed with it is released before it.
+    ContextPtr ctx_;
     std::string error_;
-    std::string searchPath_;
     std::map<int, std::unique_ptr<OpenDocument>> documents_;
     int nextDocument_ = 0;
     // The last parses, kept after their documents close, so that reopening an

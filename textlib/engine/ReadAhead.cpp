@@ -2,6 +2,7 @@
 
 #include "GlyphCollector.h"
 #include "ParsedDocument.h"
+#include "QuietContext.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,16 +10,10 @@
 namespace tet {
 namespace {
 
-void ignoreMessage(void *, const char *) {}
-
-struct ContextDeleter {
-    void operator()(fz_context *ctx) const { fz_drop_context(ctx); }
-};
-
 // The thread's own MuPDF state; members in this order so that the parse is
 // dropped before its context.
 struct OwnParse {
-    std::unique_ptr<fz_context, ContextDeleter> context;
+    ContextPtr context;
     std::shared_ptr<ParsedDocument> parsed;
 };
 
@@ -27,11 +22,9 @@ struct OwnParse {
 OwnParse openOwnParse(const std::string &path, const std::string &password)
 {
     OwnParse own;
-    own.context.reset(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
+    own.context = newQuietContext();
     if (!own.context)
         return own;
-    fz_set_error_callback(own.context.get(), ignoreMessage, nullptr);
-    fz_set_warning_callback(own.context.get(), ignoreMessage, nullptr);
     std::string ignored;
     own.parsed = ParsedDocument::open(own.context.get(), path, password, false, &ignored);
     return own;
