@@ -11,8 +11,8 @@ TconvertCompletedDlg::TconvertCompletedDlg(QWidget* mainWindow)
     , lbl_info(new QLabel(this))
     , lbl_tip(new QLabel(QStringLiteral("Do you want to open the folder?"), this))
     , cb_alwysShow(new QCheckBox(QStringLiteral("Don't show when conversion completed"), this))
-    , btn_yes(ResultButton("btn_yes", QStringLiteral("Yes"), YesResult))
-    , btn_no(ResultButton("btn_no", QStringLiteral("No"), NoResult))
+    , btn_yes(ResultButton("btn_yes", QStringLiteral("Yes"), YesResult, ButtonWidth))
+    , btn_no(ResultButton("btn_no", QStringLiteral("No"), NoResult, ButtonWidth))
 {
     setObjectName(QStringLiteral("convertCompletedDlg"));
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
@@ -37,14 +37,6 @@ TconvertCompletedDlg::TconvertCompletedDlg(QWidget* mainWindow)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* TconvertCompletedDlg::ResultButton(const char* name, const QString& caption, int result)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(55, 25);
-    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
-    return button;
-}
 
 void TconvertCompletedDlg::Initialize(const QString& info)
 {

@@ -36,5 +36,5 @@ public:
     QPushButton* btn_no;
 
 private:
-    QPushButton* ResultButton(const char* name, const QString& caption, int result);
+    static constexpr int ButtonWidth = 55;
 };

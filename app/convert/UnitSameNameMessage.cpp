@@ -23,10 +23,10 @@ TSameNameMsgDlg::TSameNameMsgDlg(QWidget* mainWindow)
     , lbl_tip(new QLabel(QStringLiteral("The file already exists"), this))
     , lbl_fileName(new QLabel(this))
     , cb_applytoall(new QCheckBox(QStringLiteral("Apply to all"), this))
-    , btn_Rename(AnswerButton("btn_Rename", QStringLiteral("Rename"), SameNameRename))
-    , btn_Overwrite(AnswerButton("btn_Overwrite", QStringLiteral("Overwrite"), SameNameOverwrite))
-    , btn_Skip(AnswerButton("btn_Skip", QStringLiteral("Skip"), SameNameSkip))
-    , btn_Cancel(AnswerButton("btn_Cancel", QStringLiteral("Cancel"), SameNameCancel))
+    , btn_Rename(ResultButton("btn_Rename", QStringLiteral("Rename"), SameNameRename, ButtonWidth))
+    , btn_Overwrite(ResultButton("btn_Overwrite", QStringLiteral("Overwrite"), SameNameOverwrite, ButtonWidth))
+    , btn_Skip(ResultButton("btn_Skip", QStringLiteral("Skip"), SameNameSkip, ButtonWidth))
+    , btn_Cancel(ResultButton("btn_Cancel", QStringLiteral("Cancel"), SameNameCancel, ButtonWidth))
 {
     setObjectName(QStringLiteral("SameNameMsgDlg"));
     lbl_tip->setObjectName(QStringLiteral("lbl_tip"));
@@ -53,14 +53,6 @@ TSameNameMsgDlg::TSameNameMsgDlg(QWidget* mainWindow)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* TSameNameMsgDlg::AnswerButton(const char* name, const QString& caption, int result)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(75, 25);
-    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
-    return button;
-}
 
 void TSameNameMsgDlg::Initialize(const QString& tip, bool applyToAll)
 {

@@ -38,5 +38,5 @@ public slots:
     void reject() override;
 
 private:
-    QPushButton* AnswerButton(const char* name, const QString& caption, int result);
+    static constexpr int ButtonWidth = 75;
 };

@@ -1,6 +1,7 @@
 #include "UnitLanguageFile.h"
 
-#include <QFile>
+#include "UnitWholeFile.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -89,14 +90,11 @@ TLanguageFile ParseLanguageText(const QString& text)
 
 std::optional<TLanguageFile> ReadLanguageFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(*bytes);
     if (decoder.hasError())
         return std::nullopt;
     return ParseLanguageText(text);

@@ -4,6 +4,7 @@
 #include "UnitMessageBox.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 void SendLanguageChanged(QObject* window)
 {
@@ -14,6 +15,15 @@ void SendLanguageChanged(QObject* window)
 TLocalizedDialog::TLocalizedDialog(QWidget* parent)
     : QDialog(parent)
 {
+}
+
+QPushButton* TLocalizedDialog::ResultButton(const char* name, const QString& caption, int result, int width)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(width, 25);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
 }
 
 bool TLocalizedDialog::event(QEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 // Sends the language-changed event to a window and waits until it is handled.
 void SendLanguageChanged(QObject* window);
 
@@ -18,6 +20,8 @@ public:
     explicit TLocalizedDialog(QWidget* parent = nullptr);
 
 protected:
+    // A push button named name that ends the dialog with result.
+    QPushButton* ResultButton(const char* name, const QString& caption, int result, int width);
     bool event(QEvent* event) override;
     virtual void WMLanguageChanged();
 };

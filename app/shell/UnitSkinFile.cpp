@@ -1,6 +1,7 @@
 #include "UnitSkinFile.h"
 
-#include <QFile>
+#include "UnitWholeFile.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -28,13 +29,10 @@ std::optional<QString> SkinStyleSheet(const QByteArray& fileContents)
 
 std::optional<QString> ReadSkinFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> contents = ReadWholeFile(path);
+    if (!contents)
         return std::nullopt;
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return SkinStyleSheet(contents);
+    return SkinStyleSheet(*contents);
 }
 
 QString SkinLoadFailedText(const QString& path)
