@@ -2,6 +2,8 @@
 
 #include "Interrupt.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -34,6 +36,18 @@ BatchRun::BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSetti
         else
             FPending.push_back(i);
     }
+    takeBiggerFilesFirst();
+}
+
+// A big file started last would keep one worker busy long after the others
+// ran out of work, so the biggest files go first; equal sizes keep job order.
+void BatchRun::takeBiggerFilesFirst()
+{
+    std::vector<qint64> bytes(FJobs.size(), 0);
+    for (const size_t index : FPending)
+        bytes[index] = QFileInfo(FJobs[index].source).size();
+    std::stable_sort(FPending.begin(), FPending.end(),
+                     [&bytes](size_t a, size_t b) { return bytes[a] > bytes[b]; });
     std::reverse(FPending.begin(), FPending.end());
 }
 

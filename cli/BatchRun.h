@@ -19,7 +19,8 @@ using PasswordQuestion = std::function<std::optional<QString>()>;
 // Converts a job list on worker threads, each file with its own engine
 // handle, while the calling thread shows the progress and asks for the
 // password when a worker needs one. Which file goes where is fixed by the
-// job list, so the files written do not depend on the number of workers.
+// job list, so the files written do not depend on the number of workers or
+// the order in which they take the files (the biggest first).
 class BatchRun {
 public:
     BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSettings &settings, PasswordBroker &passwords,
@@ -32,6 +33,7 @@ public:
     std::vector<FileReport> run(int workerCount, ProgressDisplay &display, const PasswordQuestion &askPassword);
 
 private:
+    void takeBiggerFilesFirst();
     void work();
     std::optional<size_t> takeJob();
     void finish(size_t index, FileReport report);
@@ -45,6 +47,6 @@ private:
     std::vector<FileReport> FReports; // sized once; entry i is written by one worker, then read after finish(i)
     std::mutex FMutex;
     std::condition_variable FChanged;
-    std::vector<size_t> FPending;  // jobs not yet taken, last one first
+    std::vector<size_t> FPending;  // jobs not yet taken, the next one at the back
     std::vector<size_t> FFinished; // finished since the progress last looked
 };

@@ -51,6 +51,13 @@ void writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
 
 } // namespace
 
+// Tracking row and column walks every parsed byte once more; nothing here
+// reports a position, so it is switched off.
+TetmlReader::TetmlReader()
+{
+    document_.SetTabSize(0);
+}
+
 PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
 {
     document_.Clear();

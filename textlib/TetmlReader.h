@@ -21,6 +21,8 @@ class TextFileWriter;
 // one blank; character references are decoded, so "&#10;" stays a line feed.
 class TetmlReader {
 public:
+    TetmlReader();
+
     // tetml: UTF-8, NUL-terminated; null counts as empty.
     // - No node at all in the parsed document: writes "NO XML Child!!!" and
     //   one line end and answers AbandonRange.

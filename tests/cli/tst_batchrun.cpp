@@ -48,6 +48,13 @@ public:
         pdf.userPassword = password;
         return write(name, pdf);
     }
+    QString numbered(const QString &name, int pageCount)
+    {
+        const QString path = FDir.filePath(name);
+        if (!fixture::writeNumberedPdf(QFile::encodeName(path).toStdString(), pageCount))
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
     std::vector<ConversionJob> jobsFor(const QStringList &sources) const
     {
         return buildJobs(sources, {}, CollisionMode::Rename, [](const QString &name) { return QFile::exists(name); });
@@ -83,6 +90,7 @@ private slots:
     void noPromptWithoutATerminal();
     void setCancelFlagStartsNoFile();
     void skippedJobsAreReportedNotConverted();
+    void biggerFilesStartFirst();
 };
 
 void BatchRunTest::promptedPasswordIsAskedOnceAndShared()
@@ -180,6 +188,25 @@ void BatchRunTest::skippedJobsAreReportedNotConverted()
     QCOMPARE(display.doneSources, sources);
     QCOMPARE(fixture::readBytes(QFile::encodeName(taken).toStdString()), std::string("old"));
     QCOMPARE(folder.textFiles(), QStringList({"a.txt", "b.txt"}));
+}
+
+void BatchRunTest::biggerFilesStartFirst()
+{
+    BatchFolder folder;
+    const QStringList sources{folder.numbered("a.pdf", 1), folder.numbered("b.pdf", 40), folder.numbered("c.pdf", 1),
+                              folder.numbered("d.pdf", 8)};
+    const std::vector<ConversionJob> jobs = folder.jobsFor(sources);
+    PasswordBroker passwords(std::nullopt, false);
+    ScriptedQuestion question;
+    RecordingDisplay display;
+    const int32_t cancelFlag = 0;
+
+    const std::vector<FileReport> reports = BatchRun(jobs, {}, passwords, cancelFlag).run(1, display, question.question());
+
+    QCOMPARE(display.doneSources, QStringList({sources[1], sources[3], sources[0], sources[2]}));
+    for (size_t i = 0; i < jobs.size(); ++i)
+        QCOMPARE(reports[i].source, jobs[i].source);
+    QCOMPARE(outcomesOf(reports), QList<FileOutcome>(4, FileOutcome::Converted));
 }
 
 QTEST_GUILESS_MAIN(BatchRunTest)
