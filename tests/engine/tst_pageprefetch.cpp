@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using tet::layout::PageText;
@@ -54,6 +55,7 @@ public:
         direct_ = tet::ParsedDocument::open(directCtx_.get(), path, password, false, &error);
     }
     bool isOpen() const { return doc_ && direct_; }
+    bool readingAhead() const { return prefetcher_.readingAhead(); }
     // The prefetched and the direct read of a page, described.
     std::pair<std::string, std::string> read(int page, int pageCount)
     {
@@ -119,6 +121,7 @@ private slots:
     void readsMatchDirectReads();
     void pageErrorsMatchDirectReads();
     void readAheadHandsOutTheFollowingPages();
+    void readAheadTakesOnlyIdleCores();
     void walkThroughTheApiMatchesFreshHandles();
     void changedFileIsReadAfresh();
     void stopsCleanlyMidReadAhead_data();
@@ -208,6 +211,43 @@ void PagePrefetchTest::readAheadHandsOutTheFollowingPages()
     tet::ReadAhead wrongPassword(file, "not the password", 6, 2);
     QVERIFY(!wrongPassword.take(1));
     QVERIFY(!wrongPassword.take(2));
+}
+
+// With more page readers than cores, a read-ahead only adds its cost: it
+// stops, and it starts again mid-document once the other readers are gone.
+void PagePrefetchTest::readAheadTakesOnlyIdleCores()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores < 2)
+        QSKIP("a read-ahead needs a second core");
+    const int pageCount = 60;
+    const std::string file = path("long.pdf");
+    QVERIFY(fixture::writeNumberedPdf(file, pageCount));
+    Reading reading(file, "");
+    QVERIFY(reading.isOpen());
+    int page = 0;
+    const int reviewInterval = 16;
+    auto readOn = [&](int pages) {
+        for (int last = page + pages; page < last;) {
+            const auto [fetched, direct] = reading.read(++page, pageCount);
+            if (fetched != direct)
+                return false;
+        }
+        return true;
+    };
+
+    QVERIFY(readOn(1));
+    QVERIFY(reading.readingAhead());
+    {
+        std::vector<std::unique_ptr<tet::PagePrefetcher>> otherHandles;
+        for (unsigned i = 0; i < cores; ++i)
+            otherHandles.push_back(std::make_unique<tet::PagePrefetcher>());
+        QVERIFY(readOn(reviewInterval));
+        QVERIFY(!reading.readingAhead());
+    }
+    QVERIFY(readOn(reviewInterval));
+    QVERIFY(reading.readingAhead());
+    QVERIFY(readOn(pageCount - page));
 }
 
 void PagePrefetchTest::walkThroughTheApiMatchesFreshHandles()

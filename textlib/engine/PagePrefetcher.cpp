@@ -2,6 +2,7 @@
 
 #include "GlyphCollector.h"
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -13,14 +14,31 @@ namespace {
 // enough that memory does not grow with the document.
 constexpr int ReadAheadWindow = 3;
 
-// Engine handles alive in this process. A batch that already keeps every
-// core busy with handles of its own gains nothing from a second thread per
-// handle, only its cost.
-std::atomic<unsigned> liveHandles{0};
+// Pages read between two looks at whether a read-ahead pays: often enough to
+// take up a core that fell idle soon, seldom enough that a short dip in the
+// load does not start and stop threads.
+constexpr int ReviewInterval = 16;
 
-bool worthReadingAhead(int pageCount)
+// Threads of this process that read pages: one per engine handle and one
+// per read-ahead. A read-ahead pays only on a core that would otherwise
+// idle: a batch with a handle per core gains nothing from it but its cost,
+// while the last long document of such a batch gains it once the others
+// are done.
+std::atomic<unsigned> pageReaders{0};
+
+unsigned cores()
 {
-    return pageCount > 1 && 2 * liveHandles.load() <= std::thread::hardware_concurrency();
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+bool coreToSpare()
+{
+    return pageReaders.load() < cores();
+}
+
+bool coresOverbooked()
+{
+    return pageReaders.load() > cores();
 }
 
 bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<ParsedDocument> &b)
@@ -32,19 +50,20 @@ bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<Par
 
 PagePrefetcher::PagePrefetcher()
 {
-    ++liveHandles;
+    ++pageReaders;
 }
 
 PagePrefetcher::~PagePrefetcher()
 {
-    readAhead_.reset();
-    --liveHandles;
+    stopReadAhead();
+    --pageReaders;
 }
 
 std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
                                                      int pageNumber, int pageCount, std::string *error)
 {
-    follow(doc, pageCount);
+    follow(doc);
+    review(doc, pageNumber, pageCount);
     // The read-ahead parsed the file after `doc` did; while the file still
     // matches `doc`, both parses saw the same content.
     if (readAhead_ && doc->matches(doc->path(), doc->password())) {
@@ -57,19 +76,47 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
     return collectPageText(ctx, doc->document(), pageNumber, error);
 }
 
-void PagePrefetcher::follow(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
+bool PagePrefetcher::readingAhead() const
+{
+    return readAhead_ != nullptr;
+}
+
+void PagePrefetcher::follow(const std::shared_ptr<ParsedDocument> &doc)
 {
     if (sameParse(doc_, doc))
         return;
-    readAhead_.reset();
+    stopReadAhead();
     doc_ = doc;
-    if (!worthReadingAhead(pageCount))
+    readsUntilReview_ = 0;
+}
+
+void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int pageNumber, int pageCount)
+{
+    if (readsUntilReview_-- > 0)
         return;
+    readsUntilReview_ = ReviewInterval - 1;
+    if (readAhead_ && coresOverbooked())
+        stopReadAhead();
+    else if (!readAhead_ && pageNumber < pageCount && coreToSpare())
+        startReadAhead(doc, pageCount);
+}
+
+void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
+{
     try {
         readAhead_ = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow);
+        ++pageReaders;
     } catch (const std::system_error &) {
-        // No thread to be had: every page is read directly.
+        // No thread to be had: the pages are read directly.
     }
+}
+
+void PagePrefetcher::stopReadAhead()
+{
+    if (!readAhead_)
+        return;
+    readAhead_.reset();
+    --pageReaders;
 }
 
 } // namespace tet

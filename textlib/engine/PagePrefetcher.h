@@ -13,9 +13,10 @@
 namespace tet {
 
 // The page reads of one engine handle. While the caller lays out one page,
-// the next ones of the same document are read on a second thread; a page
-// asked for out of turn is read directly and the read-ahead resumes after
-// it. Results and error texts are those of collectPageText.
+// the next ones of the same document are read on a second thread, as long
+// as the process has a core to spare for it; a page asked for out of turn is
+// read directly and the read-ahead resumes after it. Results and error texts
+// are those of collectPageText.
 class PagePrefetcher {
 public:
     PagePrefetcher();
@@ -26,13 +27,20 @@ public:
     std::optional<layout::PageText> read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
                                          int pageNumber, int pageCount, std::string *error);
 
+    // Whether pages are being read on a second thread at the moment.
+    bool readingAhead() const;
+
 private:
-    void follow(const std::shared_ptr<ParsedDocument> &doc, int pageCount);
+    void follow(const std::shared_ptr<ParsedDocument> &doc);
+    void review(const std::shared_ptr<ParsedDocument> &doc, int pageNumber, int pageCount);
+    void startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount);
+    void stopReadAhead();
 
     // The parse the read-ahead belongs to; weak, so that it leaves with the
     // handle's cache, and never mistaken for a later parse at the same address.
     std::weak_ptr<ParsedDocument> doc_;
     std::unique_ptr<ReadAhead> readAhead_;
+    int readsUntilReview_ = 0;
 };
 
 } // namespace tet
