@@ -9,7 +9,7 @@ packages=(
   libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
   libjpeg-dev libfreetype-dev libharfbuzz-dev
   # text library, window program, command line
-  libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev
+  libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev libmimalloc-dev
   # running the window program and its tests without a display
   xvfb xauth
   # Chinese texts of the shipped language file
