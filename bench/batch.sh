@@ -52,17 +52,25 @@ measure() {
 }
 
 # Runs the shell command $1 once per PDF (its "$1" inside), $jobs at a time,
-# in the name order that nvpdf2txt takes them in.
+# in name order.
 per_file() {
   find "$work/in" -name '*.pdf' -print0 | sort -z | xargs -0 -P "$jobs" -n 1 sh -c "$1" _
+}
+
+# The same, biggest files first, as nvpdf2txt takes them: shows how much of
+# the difference is that order rather than the work per file.
+per_file_biggest_first() {
+  find "$work/in" -name '*.pdf' -printf '%s\t%p\0' | sort -z -rn | cut -z -f2- |
+    xargs -0 -P "$jobs" -n 1 sh -c "$1" _
 }
 
 mkdir -p "$work/out-nv" "$work/out-poppler" "$work/out-mutool"
 read -r w_nv c_nv < <(measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
 read -r w_poppler c_poppler < <(measure per_file \
   "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
-read -r w_mutool c_mutool < <(measure per_file \
-  "mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\"")
+mutool_command="mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\""
+read -r w_mutool c_mutool < <(measure per_file "$mutool_command")
+read -r w_sorted c_sorted < <(measure per_file_biggest_first "$mutool_command")
 
 count() { find "$1" -name '*.txt' | wc -l; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -72,5 +80,7 @@ printf '%-24s %9s %9s %6s\n' "" "wall s" "CPU s" "files"
 printf '%-24s %9.2f %9.2f %6d\n' "nvpdf2txt -j $jobs" "$w_nv" "$c_nv" "$(count "$work/out-nv")"
 printf '%-24s %9.2f %9.2f %6d\n' "pdftotext, xargs -P $jobs" "$w_poppler" "$c_poppler" "$(count "$work/out-poppler")"
 printf '%-24s %9.2f %9.2f %6d\n' "mutool draw, xargs -P $jobs" "$w_mutool" "$c_mutool" "$(count "$work/out-mutool")"
+printf '%-24s %9.2f %9.2f\n' "  the same, biggest first" "$w_sorted" "$c_sorted"
 echo "nvpdf2txt / pdftotext: wall $(ratio "$w_nv" "$w_poppler"), CPU $(ratio "$c_nv" "$c_poppler") (target <= 0.45)"
 echo "nvpdf2txt / mutool:    wall $(ratio "$w_nv" "$w_mutool"), CPU $(ratio "$c_nv" "$c_mutool") (target <= 0.85)"
+echo "  mutool biggest first:  wall $(ratio "$w_nv" "$w_sorted")"
