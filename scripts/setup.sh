@@ -12,8 +12,8 @@ packages=(
   libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev libmimalloc-dev
   # running the window program and its tests without a display
   xvfb xauth
-  # Chinese texts of the shipped language file
-  fonts-wqy-microhei
+  # Chinese texts of the shipped language file, and Qt's own texts translated
+  fonts-wqy-microhei qt6-translations-l10n
   # checks the desktop entry
   desktop-file-utils
 )

@@ -3,6 +3,7 @@
 #include "UnitLocalizedDialog.h"
 #include "UnitPdf2TextMsg.h"
 #include "UnitPdf2Txt.h"
+#include "UnitQtTranslation.h"
 #include "UnitStdBoxTexts.h"
 #include "UnitUtility.h"
 
@@ -41,6 +42,7 @@ void TForm2::LanguageItemClick(QAction* Sender)
 void TForm2::LanguageChanged()
 {
     TLanguageManager& manager = LangManager();
+    UseQtTranslation(manager.LanguageCode());
     RetranslateStdBoxTexts(manager);
     LoadMessageTable(manager);
     // The keyed texts now live in the message table; the form texts stay for

@@ -1,5 +1,6 @@
 #include "UnitLanguageFile.h"
 #include "UnitLanguageManager.h"
+#include "UnitQtTranslation.h"
 #include "UnitPdf2TextMsg.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ private slots:
     void messageTableFollowsActiveLanguage();
     void shippedLanguagesHoldEveryMessage_data();
     void shippedLanguagesHoldEveryMessage();
+    void qtTextsFollowTheLanguage();
 
 private:
     QTemporaryDir FDir;
@@ -269,6 +271,23 @@ void TestLanguage::shippedLanguagesHoldEveryMessage()
         QVERIFY2(!language->messages.value(entry.key).isEmpty(), entry.key);
     if (file.startsWith("English"))
         QCOMPARE(language->messages.value("ConvertingMsg"), QString("Converting..."));
+}
+
+// Qt's OK button text, looked up the way its dialog button boxes do.
+static QString qtOkText()
+{
+    return QCoreApplication::translate("QPlatformTheme", "OK");
+}
+
+void TestLanguage::qtTextsFollowTheLanguage()
+{
+    UseQtTranslation(QStringLiteral("zh"));
+    QCOMPARE(qtOkText(), QString::fromUtf8("\xe7\xa1\xae\xe5\xae\x9a")); // 确定
+    UseQtTranslation(QStringLiteral("xx")); // Qt has no such translation
+    QCOMPARE(qtOkText(), QStringLiteral("OK"));
+    UseQtTranslation(QStringLiteral("zh"));
+    UseQtTranslation(QStringLiteral("en"));
+    QCOMPARE(qtOkText(), QStringLiteral("OK"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
