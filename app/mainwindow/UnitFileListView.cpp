@@ -2,14 +2,8 @@
 
 #include <QHeaderView>
 
-namespace {
-
-const QChar kCaptionSeparator = QLatin1Char('|');
-
-} // namespace
-
 TNVFileListView::TNVFileListView(QWidget* parent)
-    : QTreeWidget(parent)
+    : TReportListView(parent)
 {
     setColumnCount(4);
     setRootIsDecorated(false);
@@ -24,19 +18,4 @@ TNVFileListView::TNVFileListView(QWidget* parent)
     const int initialWidths[] = {100, 105, 105, 110};
     for (int column = 0; column < 4; ++column)
         setColumnWidth(column, initialWidths[column]);
-}
-
-QString TNVFileListView::ColumnCaptions() const
-{
-    QStringList captions;
-    for (int column = 0; column < columnCount(); ++column)
-        captions.append(headerItem()->text(column));
-    return captions.join(kCaptionSeparator);
-}
-
-void TNVFileListView::SetColumnCaptions(const QString& captions)
-{
-    const QStringList parts = captions.split(kCaptionSeparator);
-    for (int column = 0; column < columnCount() && column < parts.size(); ++column)
-        headerItem()->setText(column, parts.at(column));
 }

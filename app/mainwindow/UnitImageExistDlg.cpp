@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,7 +19,7 @@ constexpr int kTypeColumnWidth = 170;
 
 TimageExistDlg::TimageExistDlg(QWidget *parent)
     : TLocalizedDialog(parent), lbl_fileList(new QLabel(this)), btn_Ok(new QPushButton(this)),
-      gb_fileList(new QGroupBox(this)), lv1(new QTreeWidget(gb_fileList))
+      gb_fileList(new QGroupBox(this)), lv1(new TReportListView(gb_fileList))
 {
     setObjectName(QStringLiteral("imageExistDlg"));
     setWindowTitle(QStringLiteral("Can't Add These PDFs"));

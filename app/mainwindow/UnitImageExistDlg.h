@@ -1,13 +1,13 @@
 #pragma once
 
 #include "UnitLocalizedDialog.h"
+#include "UnitReportListView.h"
 
 #include <QStringList>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
 
 // Lists the files an adding operation could not take, each with its reason.
 // Created for one report, shown modally and destroyed.
@@ -26,7 +26,7 @@ public:
     QLabel *lbl_fileList;
     QPushButton *btn_Ok;
     QGroupBox *gb_fileList;
-    QTreeWidget *lv1;
+    TReportListView *lv1;
 
 private:
     void AddRows(const QStringList &paths, const QString &type);

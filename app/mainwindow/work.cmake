@@ -21,6 +21,7 @@ add_library(nvmainwindowparts STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FolderTreeView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessDlgProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitImageExistDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitReportListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitSelectFolderDlg.cpp
 )
 set_target_properties(nvmainwindowparts PROPERTIES AUTOMOC ON)

@@ -124,6 +124,13 @@ void TestForm2::everyShippedFormTextApplies_data()
     QTest::newRow("Chinese") << "zh" << "Chinese.zh.lng";
 }
 
+// The object a language-file entry addresses in window: the window itself
+// or its child of that name.
+static QObject* EntryTarget(QObject* window, const TFormTextEntry& entry)
+{
+    return entry.objectName == window->objectName() ? window : window->findChild<QObject*>(entry.objectName);
+}
+
 void TestForm2::everyShippedFormTextApplies()
 {
     QFETCH(QString, code);
@@ -157,9 +164,7 @@ void TestForm2::everyShippedFormTextApplies()
         const QString className = QString::fromLatin1(window->metaObject()->className());
         for (const TFormTextEntry& entry : language->formTexts.value(className)) {
             const QString where = className + ": " + entry.objectName + '.' + entry.property;
-            QObject* target = entry.objectName == window->objectName()
-                                  ? window
-                                  : window->findChild<QObject*>(entry.objectName);
+            QObject* target = EntryTarget(window, entry);
             QVERIFY2(target != nullptr, qPrintable(where));
             if (code == "en" && dialogs.contains(window))
                 QVERIFY2(target->property(entry.property.toLatin1().constData()).toString() == entry.value,
@@ -173,6 +178,14 @@ void TestForm2::everyShippedFormTextApplies()
         QVERIFY2(LangManager().LangVCL(window),
                  qPrintable(window->metaObject()->className() + QStringLiteral(": ") + LangManager().LastError()));
     QVERIFY(FDriver->unexpectedTexts().isEmpty());
+    // ...and each text then shows as the file has it.
+    for (QObject* window : windows) {
+        const QString className = QString::fromLatin1(window->metaObject()->className());
+        for (const TFormTextEntry& entry : language->formTexts.value(className)) {
+            QObject* target = EntryTarget(window, entry);
+            QCOMPARE(target->property(entry.property.toLatin1().constData()).toString(), entry.value);
+        }
+    }
 }
 
 void TestForm2::startsWithoutProgramData()
