@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -27,14 +28,17 @@ BatchRun::BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSetti
     : FJobs(jobs), FSettings(settings), FPasswords(passwords), FCancelFlag(cancelFlag)
 {
     FReports.reserve(jobs.size());
+    FSourceBytes.assign(jobs.size(), 0);
     for (size_t i = 0; i < jobs.size(); ++i) {
         const ConversionJob &job = jobs[i];
         const FileOutcome start = job.skipped ? FileOutcome::SkippedExisting : FileOutcome::NotStarted;
         FReports.push_back({job.source, job.output, start, 0});
-        if (job.skipped)
+        if (job.skipped) {
             FFinished.push_back(i);
-        else
+        } else {
             FPending.push_back(i);
+            FSourceBytes[i] = QFileInfo(job.source).size();
+        }
     }
     takeBiggerFilesFirst();
 }
@@ -43,11 +47,8 @@ BatchRun::BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSetti
 // ran out of work, so the biggest files go first; equal sizes keep job order.
 void BatchRun::takeBiggerFilesFirst()
 {
-    std::vector<qint64> bytes(FJobs.size(), 0);
-    for (const size_t index : FPending)
-        bytes[index] = QFileInfo(FJobs[index].source).size();
     std::stable_sort(FPending.begin(), FPending.end(),
-                     [&bytes](size_t a, size_t b) { return bytes[a] > bytes[b]; });
+                     [this](size_t a, size_t b) { return FSourceBytes[a] > FSourceBytes[b]; });
     std::reverse(FPending.begin(), FPending.end());
 }
 
@@ -61,12 +62,13 @@ std::vector<FileReport> BatchRun::run(int workerCount, ProgressDisplay &display,
         for (size_t i = 0; i < threads; ++i)
             workers.emplace_back([this] { work(); });
 
-        ProgressSnapshot progress{0, total, 0, 0};
+        ProgressSnapshot progress{0, total, 0, 0, 0, std::accumulate(FSourceBytes.begin(), FSourceBytes.end(), qint64(0))};
         while (progress.filesDone < total) {
             for (const size_t index : waitForFinished()) {
                 const FileReport &report = FReports[index];
                 ++progress.filesDone;
                 progress.pagesDone += report.pages;
+                progress.bytesDone += FSourceBytes[index];
                 display.fileDone(progress.filesDone, total, report);
             }
             if (FPasswords.promptWanted()) {

@@ -49,4 +49,5 @@ private:
     std::condition_variable FChanged;
     std::vector<size_t> FPending;  // jobs not yet taken, the next one at the back
     std::vector<size_t> FFinished; // finished since the progress last looked
+    std::vector<qint64> FSourceBytes; // size of each job's source; 0 for a skipped job
 };

@@ -16,11 +16,12 @@ QString durationText(double seconds)
 QString progressLine(const ProgressSnapshot &snapshot)
 {
     const double pagesPerSecond = snapshot.elapsedSeconds > 0 ? snapshot.pagesDone / snapshot.elapsedSeconds : 0;
+    const bool bySize = snapshot.bytesTotal > 0;
+    const double done = bySize ? snapshot.bytesDone : snapshot.filesDone;
+    const double total = bySize ? snapshot.bytesTotal : snapshot.filesTotal;
     QString eta = QStringLiteral("--:--");
-    if (snapshot.filesDone > 0) {
-        const int filesLeft = snapshot.filesTotal - snapshot.filesDone;
-        eta = durationText(snapshot.elapsedSeconds / snapshot.filesDone * filesLeft);
-    }
+    if (snapshot.filesDone > 0 && done > 0)
+        eta = durationText(snapshot.elapsedSeconds * (total - done) / done);
     return QStringLiteral("%1/%2 files, %3 pages/s, ETA %4")
         .arg(snapshot.filesDone)
         .arg(snapshot.filesTotal)

@@ -137,11 +137,22 @@ void ReportTest::progressLine_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<qint64>("pages");
     QTest::addColumn<double>("seconds");
+    QTest::addColumn<qint64>("bytesDone");
+    QTest::addColumn<qint64>("bytesTotal");
     QTest::addColumn<QString>("line");
-    QTest::newRow("start") << 0 << 10 << qint64(0) << 0.0 << "0/10 files, 0.0 pages/s, ETA --:--";
-    QTest::newRow("nothing done yet") << 0 << 10 << qint64(0) << 4.0 << "0/10 files, 0.0 pages/s, ETA --:--";
-    QTest::newRow("under way") << 2 << 10 << qint64(50) << 4.0 << "2/10 files, 12.5 pages/s, ETA 0:16";
-    QTest::newRow("done") << 10 << 10 << qint64(500) << 100.0 << "10/10 files, 5.0 pages/s, ETA 0:00";
+    QTest::newRow("start") << 0 << 10 << qint64(0) << 0.0 << qint64(0) << qint64(1000)
+                           << "0/10 files, 0.0 pages/s, ETA --:--";
+    QTest::newRow("nothing done yet") << 0 << 10 << qint64(0) << 4.0 << qint64(0) << qint64(1000)
+                                      << "0/10 files, 0.0 pages/s, ETA --:--";
+    // Two big files of ten took 4 s for 80 % of the bytes: 1 s is left, not 16.
+    QTest::newRow("big files first") << 2 << 10 << qint64(50) << 4.0 << qint64(800) << qint64(1000)
+                                     << "2/10 files, 12.5 pages/s, ETA 0:01";
+    QTest::newRow("small files first") << 2 << 10 << qint64(50) << 4.0 << qint64(200) << qint64(1000)
+                                       << "2/10 files, 12.5 pages/s, ETA 0:16";
+    QTest::newRow("empty sources count as files") << 2 << 10 << qint64(0) << 4.0 << qint64(0) << qint64(0)
+                                                   << "2/10 files, 0.0 pages/s, ETA 0:16";
+    QTest::newRow("done") << 10 << 10 << qint64(500) << 100.0 << qint64(1000) << qint64(1000)
+                          << "10/10 files, 5.0 pages/s, ETA 0:00";
 }
 
 void ReportTest::progressLine()
@@ -150,7 +161,9 @@ void ReportTest::progressLine()
     QFETCH(int, total);
     QFETCH(qint64, pages);
     QFETCH(double, seconds);
-    QTEST(::progressLine({done, total, pages, seconds}), "line");
+    QFETCH(qint64, bytesDone);
+    QFETCH(qint64, bytesTotal);
+    QTEST(::progressLine({done, total, pages, seconds, bytesDone, bytesTotal}), "line");
 }
 
 void ReportTest::fileLines_data()
