@@ -51,26 +51,25 @@ measure() {
   awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' <<<"$times"
 }
 
-# Runs the shell command $1 once per PDF (its "$1" inside), $jobs at a time,
-# in name order.
-per_file() {
-  find "$work/in" -name '*.pdf' -print0 | sort -z | xargs -0 -P "$jobs" -n 1 sh -c "$1" _
-}
+# The PDFs of the batch, NUL-separated: in name order, or biggest first as
+# nvpdf2txt takes them (which shows how much of the difference is that order
+# rather than the work per file).
+pdfs_by_name() { find "$work/in" -name '*.pdf' -print0 | sort -z; }
+pdfs_biggest_first() { find "$work/in" -name '*.pdf' -printf '%s\t%p\0' | sort -z -rn | cut -z -f2-; }
 
-# The same, biggest files first, as nvpdf2txt takes them: shows how much of
-# the difference is that order rather than the work per file.
-per_file_biggest_first() {
-  find "$work/in" -name '*.pdf' -printf '%s\t%p\0' | sort -z -rn | cut -z -f2- |
-    xargs -0 -P "$jobs" -n 1 sh -c "$1" _
+# Runs the shell command $2 once per PDF that $1 lists (its "$1" inside),
+# $jobs at a time.
+per_file() {
+  "$1" | xargs -0 -P "$jobs" -n 1 sh -c "$2" _
 }
 
 mkdir -p "$work/out-nv" "$work/out-poppler" "$work/out-mutool"
 read -r w_nv c_nv < <(measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
-read -r w_poppler c_poppler < <(measure per_file \
+read -r w_poppler c_poppler < <(measure per_file pdfs_by_name \
   "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
 mutool_command="mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\""
-read -r w_mutool c_mutool < <(measure per_file "$mutool_command")
-read -r w_sorted c_sorted < <(measure per_file_biggest_first "$mutool_command")
+read -r w_mutool c_mutool < <(measure per_file pdfs_by_name "$mutool_command")
+read -r w_sorted c_sorted < <(measure per_file pdfs_biggest_first "$mutool_command")
 
 count() { find "$1" -name '*.txt' | wc -l; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

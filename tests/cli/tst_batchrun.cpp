@@ -50,10 +50,10 @@ public:
     }
     QString numbered(const QString &name, int pageCount)
     {
-        const QString path = FDir.filePath(name);
-        if (!fixture::writeNumberedPdf(QFile::encodeName(path).toStdString(), pageCount))
-            qFatal("cannot write the fixture %s", qPrintable(path));
-        return path;
+        fixture::PdfSpec pdf;
+        for (int page = 1; page <= pageCount; ++page)
+            pdf.pages.push_back({"Page " + std::to_string(page)});
+        return write(name, pdf);
     }
     std::vector<ConversionJob> jobsFor(const QStringList &sources) const
     {

@@ -124,11 +124,27 @@ void TestForm2::everyShippedFormTextApplies_data()
     QTest::newRow("Chinese") << "zh" << "Chinese.zh.lng";
 }
 
-// The object a language-file entry addresses in window: the window itself
-// or its child of that name.
-static QObject* EntryTarget(QObject* window, const TFormTextEntry& entry)
+// One entry of a language file with the window whose section holds it and
+// the object it addresses there (the window itself or its child of that
+// name; null when there is none).
+struct TShippedEntry
 {
-    return entry.objectName == window->objectName() ? window : window->findChild<QObject*>(entry.objectName);
+    QObject* window;
+    QObject* target;
+    TFormTextEntry entry;
+};
+
+static QList<TShippedEntry> ShippedEntries(const QList<QObject*>& windows, const TLanguageFile& language)
+{
+    QList<TShippedEntry> entries;
+    for (QObject* window : windows) {
+        for (const TFormTextEntry& entry : language.formTexts.value(QString::fromLatin1(window->metaObject()->className())))
+            entries.append({window,
+                            entry.objectName == window->objectName() ? window
+                                                                     : window->findChild<QObject*>(entry.objectName),
+                            entry});
+    }
+    return entries;
 }
 
 void TestForm2::everyShippedFormTextApplies()
@@ -160,16 +176,15 @@ void TestForm2::everyShippedFormTextApplies()
 
     // The manager skips an entry whose object is missing, so a misspelt name
     // would go unnoticed there.
-    for (QObject* window : windows) {
-        const QString className = QString::fromLatin1(window->metaObject()->className());
-        for (const TFormTextEntry& entry : language->formTexts.value(className)) {
-            const QString where = className + ": " + entry.objectName + '.' + entry.property;
-            QObject* target = EntryTarget(window, entry);
-            QVERIFY2(target != nullptr, qPrintable(where));
-            if (code == "en" && dialogs.contains(window))
-                QVERIFY2(target->property(entry.property.toLatin1().constData()).toString() == entry.value,
-                         qPrintable(where + " differs from the designed text"));
-        }
+    const QList<TShippedEntry> entries = ShippedEntries(windows, *language);
+    for (const TShippedEntry& shipped : entries) {
+        const TFormTextEntry& entry = shipped.entry;
+        const QString where = QString::fromLatin1(shipped.window->metaObject()->className()) + ": " +
+                              entry.objectName + '.' + entry.property;
+        QVERIFY2(shipped.target != nullptr, qPrintable(where));
+        if (code == "en" && dialogs.contains(shipped.window))
+            QVERIFY2(shipped.target->property(entry.property.toLatin1().constData()).toString() == entry.value,
+                     qPrintable(where + " differs from the designed text"));
     }
 
     // The switch relabels every window; a dialog would warn of a failed entry.
@@ -179,13 +194,9 @@ void TestForm2::everyShippedFormTextApplies()
                  qPrintable(window->metaObject()->className() + QStringLiteral(": ") + LangManager().LastError()));
     QVERIFY(FDriver->unexpectedTexts().isEmpty());
     // ...and each text then shows as the file has it.
-    for (QObject* window : windows) {
-        const QString className = QString::fromLatin1(window->metaObject()->className());
-        for (const TFormTextEntry& entry : language->formTexts.value(className)) {
-            QObject* target = EntryTarget(window, entry);
-            QCOMPARE(target->property(entry.property.toLatin1().constData()).toString(), entry.value);
-        }
-    }
+    for (const TShippedEntry& shipped : entries)
+        QCOMPARE(shipped.target->property(shipped.entry.property.toLatin1().constData()).toString(),
+                 shipped.entry.value);
 }
 
 void TestForm2::startsWithoutProgramData()
