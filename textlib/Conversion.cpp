@@ -18,16 +18,16 @@ namespace {
 // The range walk's questions answered by the cancel flag and the page step.
 class ConversionHooks final : public RangeWalkHooks {
 public:
-    ConversionHooks(const std::int32_t *cancelFlag, PageStep &pageStep) : cancelFlag_(cancelFlag), pageStep_(pageStep)
+    ConversionHooks(const std::int32_t *cancelFlag, PageStep &pageStep) : m_cancelFlag(cancelFlag), m_pageStep(pageStep)
     {
     }
 
-    bool cancelRequested() override { return nvpdf::cancelRequested(cancelFlag_); }
-    PageOutcome convertPage(std::int32_t page) override { return pageStep_.run(page); }
+    bool cancelRequested() override { return nvpdf::cancelRequested(m_cancelFlag); }
+    PageOutcome convertPage(std::int32_t page) override { return m_pageStep.run(page); }
 
 private:
-    const std::int32_t *cancelFlag_;
-    PageStep &pageStep_;
+    const std::int32_t *m_cancelFlag;
+    PageStep &m_pageStep;
 };
 
 // True when both paths exist and name the same file.

@@ -12,36 +12,36 @@ namespace {
 // Closes a page's document when the step ends, whichever way it ends.
 class OpenDocument {
 public:
-    OpenDocument(TextEngine &engine, int document) : engine_(engine), document_(document) {}
-    ~OpenDocument() { engine_.closeDocument(document_); }
+    OpenDocument(TextEngine &engine, int document) : m_engine(engine), m_document(document) {}
+    ~OpenDocument() { m_engine.closeDocument(m_document); }
     OpenDocument(const OpenDocument &) = delete;
     OpenDocument &operator=(const OpenDocument &) = delete;
 
 private:
-    TextEngine &engine_;
-    int document_;
+    TextEngine &m_engine;
+    int m_document;
 };
 
 } // namespace
 
 PageStep::PageStep(TextEngine &engine, TetmlReader &reader, TextFileWriter &out, Settings settings)
-    : engine_(engine), reader_(reader), out_(out), settings_(std::move(settings))
+    : m_engine(engine), m_reader(reader), m_out(out), m_settings(std::move(settings))
 {
 }
 
 PageOutcome PageStep::run(std::int32_t page)
 {
     try {
-        if (settings_.writePageMarker)
-            out_.writePageMarker(page);
+        if (m_settings.writePageMarker)
+            m_out.writePageMarker(page);
 
-        const int document = engine_.openDocument(settings_.pdfPath.c_str(), settings_.openOptions.c_str());
+        const int document = m_engine.openDocument(m_settings.pdfPath.c_str(), m_settings.openOptions.c_str());
         if (document < 0) {
-            const char *message = engine_.errorText();
-            out_.writeEngineMessage(message != nullptr ? message : "");
+            const char *message = m_engine.errorText();
+            m_out.writeEngineMessage(message != nullptr ? message : "");
             return PageOutcome::Continue;
         }
-        OpenDocument closeAtEnd(engine_, document);
+        OpenDocument closeAtEnd(m_engine, document);
         return convertOpenedPage(document, page);
     } catch (...) {
         // Out of memory while parsing a huge page, say: the page keeps what
@@ -52,10 +52,10 @@ PageOutcome PageStep::run(std::int32_t page)
 
 PageOutcome PageStep::convertOpenedPage(int document, std::int32_t page)
 {
-    engine_.processPage(document, page, "granularity=page");
-    engine_.processPage(document, 0, "tetml={trailer}");
-    const char *tetml = engine_.xmlData(document);
-    return reader_.writePage(tetml, out_);
+    m_engine.processPage(document, page, "granularity=page");
+    m_engine.processPage(document, 0, "tetml={trailer}");
+    const char *tetml = m_engine.xmlData(document);
+    return m_reader.writePage(tetml, m_out);
 }
 
 } // namespace nvpdf

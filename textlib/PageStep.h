@@ -32,10 +32,10 @@ public:
 private:
     PageOutcome convertOpenedPage(int document, std::int32_t page);
 
-    TextEngine &engine_;
-    TetmlReader &reader_;
-    TextFileWriter &out_;
-    Settings settings_;
+    TextEngine &m_engine;
+    TetmlReader &m_reader;
+    TextFileWriter &m_out;
+    Settings m_settings;
 };
 
 } // namespace nvpdf

@@ -8,7 +8,7 @@ struct TET_s;
 
 namespace nvpdf {
 
-// TextEngine over the engine layer's C API (libtet, textlib/engine/tet.h).
+// TextEngine over the engine layer's C API (libtet, engine/tet.h).
 class TetEngine final : public TextEngine {
 public:
     // Null when TET_new fails.
@@ -28,7 +28,7 @@ public:
 private:
     explicit TetEngine(TET_s *tet);
 
-    TET_s *tet_;
+    TET_s *m_tet;
 };
 
 } // namespace nvpdf

@@ -55,20 +55,20 @@ void writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
 // reports a position, so it is switched off.
 TetmlReader::TetmlReader()
 {
-    document_.SetTabSize(0);
+    m_document.SetTabSize(0);
 }
 
 PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
 {
-    document_.Clear();
-    document_.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
+    m_document.Clear();
+    m_document.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
 
-    if (document_.FirstChild() == nullptr) {
+    if (m_document.FirstChild() == nullptr) {
         out.writeNoContentLine();
         return PageOutcome::AbandonRange;
     }
 
-    const TiXmlElement *content = findContent(document_);
+    const TiXmlElement *content = findContent(m_document);
     if (content == nullptr)
         return PageOutcome::Continue;
 

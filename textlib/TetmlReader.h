@@ -34,7 +34,7 @@ public:
     PageOutcome writePage(const char *tetml, TextFileWriter &out);
 
 private:
-    TiXmlDocument document_;
+    TiXmlDocument m_document;
 };
 
 } // namespace nvpdf

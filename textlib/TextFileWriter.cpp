@@ -20,8 +20,8 @@ constexpr std::array<unsigned char, 2> kUtf16Bom = {0xFF, 0xFE};
 constexpr std::array<unsigned char, 2> kUtf8LineEnd = {0x0D, 0x0A};
 constexpr std::array<unsigned char, 4> kUtf16LineEnd = {0x0D, 0x00, 0x0A, 0x00};
 
-// UTF-8 to UTF-16LE bytes. Ill-formed sequences become U+FFFD, as the
-// system conversion without flags (MultiByteToWideChar) of the original did.
+// UTF-8 to UTF-16LE bytes. Ill-formed sequences become U+FFFD, as a
+// flagless system conversion does.
 std::string utf16LeBytes(std::string_view utf8Text)
 {
     std::string valid;
@@ -59,7 +59,7 @@ std::unique_ptr<TextFileWriter> TextFileWriter::create(const char *path, OutputF
 }
 
 TextFileWriter::TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, std::string path, OutputForm form)
-    : file_(std::move(file)), path_(std::move(path)), form_(form)
+    : m_file(std::move(file)), m_path(std::move(path)), m_form(form)
 {
 }
 
@@ -67,14 +67,14 @@ TextFileWriter::~TextFileWriter() = default;
 
 bool TextFileWriter::putBytes(const void *data, std::size_t size)
 {
-    if (!file_)
+    if (!m_file)
         return false;
     if (size == 0)
         return true;
-    std::size_t written = std::fwrite(data, 1, size, file_.get());
-    bytesAccepted_ += written;
+    std::size_t written = std::fwrite(data, 1, size, m_file.get());
+    m_bytesAccepted += written;
     if (written != size) {
-        writeFailed_ = true;
+        m_writeFailed = true;
         return false;
     }
     return true;
@@ -82,14 +82,14 @@ bool TextFileWriter::putBytes(const void *data, std::size_t size)
 
 bool TextFileWriter::putLineEnd()
 {
-    if (form_ == OutputForm::Utf8)
+    if (m_form == OutputForm::Utf8)
         return putBytes(kUtf8LineEnd.data(), kUtf8LineEnd.size());
     return putBytes(kUtf16LineEnd.data(), kUtf16LineEnd.size());
 }
 
 bool TextFileWriter::putText(std::string_view utf8Text)
 {
-    if (form_ == OutputForm::Utf16Le) {
+    if (m_form == OutputForm::Utf16Le) {
         std::string bytes = utf16LeBytes(utf8Text);
         return putBytes(bytes.data(), bytes.size());
     }
@@ -107,7 +107,7 @@ bool TextFileWriter::putText(std::string_view utf8Text)
 
 bool TextFileWriter::writeByteOrderMark()
 {
-    if (form_ == OutputForm::Utf8)
+    if (m_form == OutputForm::Utf8)
         return putBytes(kUtf8Bom.data(), kUtf8Bom.size());
     return putBytes(kUtf16Bom.data(), kUtf16Bom.size());
 }
@@ -145,10 +145,10 @@ bool TextFileWriter::writeEngineMessage(std::string_view utf8Text)
 
 bool TextFileWriter::flush()
 {
-    if (!file_)
+    if (!m_file)
         return false;
-    if (std::fflush(file_.get()) != 0) {
-        writeFailed_ = true;
+    if (std::fflush(m_file.get()) != 0) {
+        m_writeFailed = true;
         return false;
     }
     return true;
@@ -156,19 +156,19 @@ bool TextFileWriter::flush()
 
 bool TextFileWriter::finish()
 {
-    if (!file_)
+    if (!m_file)
         return false;
     flush();
     struct stat opened {};
-    const bool statOk = fstat(fileno(file_.get()), &opened) == 0;
+    const bool statOk = fstat(fileno(m_file.get()), &opened) == 0;
     const bool regular = statOk && S_ISREG(opened.st_mode);
     std::uint64_t length = 0;
     if (regular)
         length = static_cast<std::uint64_t>(opened.st_size);
-    else if (!writeFailed_ && !std::ferror(file_.get()))
-        length = bytesAccepted_;
+    else if (!m_writeFailed && !std::ferror(m_file.get()))
+        length = m_bytesAccepted;
 
-    if (std::fclose(file_.release()) != 0 && !regular)
+    if (std::fclose(m_file.release()) != 0 && !regular)
         length = 0;
     if (length != 0)
         return true;
@@ -176,8 +176,8 @@ bool TextFileWriter::finish()
         // Delete only the file this call wrote, not one that replaced it
         // under the same name meanwhile.
         struct stat named {};
-        if (stat(path_.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            unlink(path_.c_str());
+        if (stat(m_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            unlink(m_path.c_str());
     }
     return false;
 }

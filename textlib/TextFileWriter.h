@@ -33,7 +33,7 @@ public:
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;
 
-    OutputForm form() const { return form_; }
+    OutputForm form() const { return m_form; }
 
     bool writeByteOrderMark();
     // The page-marker line for page, then two line ends.
@@ -70,11 +70,11 @@ private:
     bool putText(std::string_view utf8Text);
     bool putLineEnd();
 
-    std::unique_ptr<std::FILE, FileCloser> file_;
-    std::string path_;
-    OutputForm form_;
-    bool writeFailed_ = false;
-    std::uint64_t bytesAccepted_ = 0;
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::string m_path;
+    OutputForm m_form;
+    bool m_writeFailed = false;
+    std::uint64_t m_bytesAccepted = 0;
 };
 
 } // namespace nvpdf

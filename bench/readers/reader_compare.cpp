@@ -71,28 +71,28 @@ const NamedReader kReaders[] = {
 // that no reader profits from fonts another one loaded.
 class Session {
 public:
-    explicit Session(const char *path) : ctx_(tet::newQuietContext())
+    explicit Session(const char *path) : m_ctx(tet::newQuietContext())
     {
         std::string error;
-        if (ctx_)
-            doc_ = tet::ParsedDocument::open(ctx_.get(), path, "", false, &error);
-        if (doc_)
-            pages_ = doc_->pageCount(&error);
+        if (m_ctx)
+            m_doc = tet::ParsedDocument::open(m_ctx.get(), path, "", false, &error);
+        if (m_doc)
+            m_pages = m_doc->pageCount(&error);
     }
 
-    bool ok() const { return doc_ != nullptr; }
-    int pages() const { return pages_; }
+    bool ok() const { return m_doc != nullptr; }
+    int pages() const { return m_pages; }
     std::optional<PageText> read(Reader reader, int page) const
     {
         std::string error;
-        return reader(ctx_.get(), doc_->document(), page, &error);
+        return reader(m_ctx.get(), m_doc->document(), page, &error);
     }
 
 private:
     // The parse goes before the context it was made with.
-    tet::ContextPtr ctx_;
-    std::shared_ptr<tet::ParsedDocument> doc_;
-    int pages_ = 0;
+    tet::ContextPtr m_ctx;
+    std::shared_ptr<tet::ParsedDocument> m_doc;
+    int m_pages = 0;
 };
 
 double cpuSeconds()

@@ -19,8 +19,8 @@ public:
 
     SyntheticPage()
     {
-        page_.page = {0, 0, 612, 792};
-        page_.fonts = {{"Serif", false, false}, {"Serif-Bold", true, false}};
+        m_page.page = {0, 0, 612, 792};
+        m_page.fonts = {{"Serif", false, false}, {"Serif-Bold", true, false}};
     }
 
     // One drawn run of text starting at x on baseline y.
@@ -33,7 +33,7 @@ public:
             pen += fontSize / 2;
         }
         line.box = {x, y - 0.8f * fontSize, pen, y + 0.2f * fontSize};
-        page_.lines.push_back(line);
+        m_page.lines.push_back(line);
         return *this;
     }
 
@@ -93,14 +93,14 @@ public:
         return *this;
     }
 
-    const tet::layout::PageText &page() const { return page_; }
-    std::vector<tet::layout::TextLine> &drawn() { return page_.lines; }
+    const tet::layout::PageText &page() const { return m_page; }
+    std::vector<tet::layout::TextLine> &drawn() { return m_page.lines; }
 
     // The paragraphs the layout finds, with line breaks as blanks.
     QStringList paragraphs(const tet::layout::Vocabulary &vocabulary = {}) const
     {
         QStringList out;
-        for (const std::string &text : tet::layout::paragraphTexts(tet::layout::analysePage(page_), vocabulary))
+        for (const std::string &text : tet::layout::paragraphTexts(tet::layout::analysePage(m_page), vocabulary))
             out << QString::fromStdString(text).replace('\n', ' ');
         return out;
     }
@@ -118,5 +118,5 @@ private:
         return g;
     }
 
-    tet::layout::PageText page_;
+    tet::layout::PageText m_page;
 };

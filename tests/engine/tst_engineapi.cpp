@@ -49,15 +49,15 @@ private slots:
     void invalidArgumentsFailCleanly();
 
 private:
-    QTemporaryDir dir_;
-    Handle tet_;
-    std::string path(const char *name) const { return dir_.filePath(name).toStdString(); }
+    QTemporaryDir m_dir;
+    Handle m_tet;
+    std::string path(const char *name) const { return m_dir.filePath(name).toStdString(); }
 };
 
 void EngineApiTest::init()
 {
-    tet_.reset(TET_new());
-    QVERIFY(tet_);
+    m_tet.reset(TET_new());
+    QVERIFY(m_tet);
 }
 
 void EngineApiTest::refusesFilesThatAreNoReadablePdf_data()
@@ -78,14 +78,14 @@ void EngineApiTest::refusesFilesThatAreNoReadablePdf()
     const std::string file = path("bad.pdf");
     if (create)
         QVERIFY(fixture::writeBytes(file, content.toStdString()));
-    int doc = TET_open_document(tet_.get(), file.c_str(), 0, nullptr);
+    int doc = TET_open_document(m_tet.get(), file.c_str(), 0, nullptr);
     if (doc >= 0) {
         // A file the parser can repair into something must still have no pages.
-        QVERIFY(TET_pcos_get_number(tet_.get(), doc, "length:pages") <= 0);
+        QVERIFY(TET_pcos_get_number(m_tet.get(), doc, "length:pages") <= 0);
         return;
     }
     QCOMPARE(doc, -1);
-    QVERIFY(qstrlen(TET_get_errmsg(tet_.get())) > 0);
+    QVERIFY(qstrlen(TET_get_errmsg(m_tet.get())) > 0);
 }
 
 void EngineApiTest::countsPagesAndExtractsParagraphs()
@@ -95,24 +95,24 @@ void EngineApiTest::countsPagesAndExtractsParagraphs()
     const std::string file = path("three.pdf");
     QVERIFY(fixture::writePdf(file, pdf));
 
-    int doc = TET_open_document(tet_.get(), file.c_str(), 0, nullptr);
+    int doc = TET_open_document(m_tet.get(), file.c_str(), 0, nullptr);
     QVERIFY(doc >= 0);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "length:pages"), 3.0);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "encrypt/user"), 0.0);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "no/such/path"), -1.0);
-    TET_close_document(tet_.get(), doc);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "length:pages"), 3.0);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "encrypt/user"), 0.0);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "no/such/path"), -1.0);
+    TET_close_document(m_tet.get(), doc);
 
-    const QString first = pageTetml(tet_.get(), file, 1);
+    const QString first = pageTetml(m_tet.get(), file, 1);
     QVERIFY2(first.contains("<Para><Text>Alpha beta &amp; &lt;gamma&gt;</Text></Para>"), qPrintable(first));
     QVERIFY(first.contains("<Para><Text>Second paragraph</Text></Para>"));
     QVERIFY(first.endsWith("</TET>\n"));
-    QVERIFY(!pageTetml(tet_.get(), file, 2).contains("<Para>"));
-    QVERIFY(pageTetml(tet_.get(), file, 3).contains("Third page text"));
+    QVERIFY(!pageTetml(m_tet.get(), file, 2).contains("<Para>"));
+    QVERIFY(pageTetml(m_tet.get(), file, 3).contains("Third page text"));
 
-    doc = TET_open_document(tet_.get(), file.c_str(), 0, "tetml={}");
-    QCOMPARE(TET_process_page(tet_.get(), doc, 4, "granularity=page"), -1);
-    QVERIFY(QString(TET_get_errmsg(tet_.get())).contains("4"));
-    TET_close_document(tet_.get(), doc);
+    doc = TET_open_document(m_tet.get(), file.c_str(), 0, "tetml={}");
+    QCOMPARE(TET_process_page(m_tet.get(), doc, 4, "granularity=page"), -1);
+    QVERIFY(QString(TET_get_errmsg(m_tet.get())).contains("4"));
+    TET_close_document(m_tet.get(), doc);
 }
 
 void EngineApiTest::encryptedDocumentNeedsItsPassword_data()
@@ -135,9 +135,9 @@ void EngineApiTest::encryptedDocumentNeedsItsPassword()
     const std::string file = path("locked.pdf");
     QVERIFY(fixture::writePdf(file, pdf));
 
-    QCOMPARE(TET_open_document(tet_.get(), file.c_str(), 0, nullptr), -1);
-    QCOMPARE(TET_open_document(tet_.get(), file.c_str(), 0, passwordOption("wrong").c_str()), -1);
-    QVERIFY(pageTetml(tet_.get(), file, 1, passwordOption(password.toStdString())).contains("Protected words"));
+    QCOMPARE(TET_open_document(m_tet.get(), file.c_str(), 0, nullptr), -1);
+    QCOMPARE(TET_open_document(m_tet.get(), file.c_str(), 0, passwordOption("wrong").c_str()), -1);
+    QVERIFY(pageTetml(m_tet.get(), file, 1, passwordOption(password.toStdString())).contains("Protected words"));
 }
 
 void EngineApiTest::minimumModeAnswersQueriesButRefusesText()
@@ -149,42 +149,42 @@ void EngineApiTest::minimumModeAnswersQueriesButRefusesText()
     const std::string file = path("locked.pdf");
     QVERIFY(fixture::writePdf(file, pdf));
 
-    int doc = TET_open_document(tet_.get(), file.c_str(), 0, "requiredmode=minimum tetml={}");
+    int doc = TET_open_document(m_tet.get(), file.c_str(), 0, "requiredmode=minimum tetml={}");
     QVERIFY(doc >= 0);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "encrypt/user"), 1.0);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "length:pages"), 2.0);
-    QCOMPARE(TET_process_page(tet_.get(), doc, 1, "granularity=page"), -1);
-    QVERIFY(qstrlen(TET_get_errmsg(tet_.get())) > 0);
-    TET_close_document(tet_.get(), doc);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "encrypt/user"), 1.0);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "length:pages"), 2.0);
+    QCOMPARE(TET_process_page(m_tet.get(), doc, 1, "granularity=page"), -1);
+    QVERIFY(qstrlen(TET_get_errmsg(m_tet.get())) > 0);
+    TET_close_document(m_tet.get(), doc);
 
     // The structure-only parse must not let a later open skip the password.
-    QCOMPARE(TET_open_document(tet_.get(), file.c_str(), 0, nullptr), -1);
+    QCOMPARE(TET_open_document(m_tet.get(), file.c_str(), 0, nullptr), -1);
 }
 
 void EngineApiTest::reopenSeesAChangedFile()
 {
     const std::string file = path("changing.pdf");
     QVERIFY(fixture::writeNumberedPdf(file, 2));
-    int doc = TET_open_document(tet_.get(), file.c_str(), 0, nullptr);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "length:pages"), 2.0);
-    TET_close_document(tet_.get(), doc);
+    int doc = TET_open_document(m_tet.get(), file.c_str(), 0, nullptr);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "length:pages"), 2.0);
+    TET_close_document(m_tet.get(), doc);
 
     QVERIFY(fixture::writeNumberedPdf(file + ".new", 5));
     QVERIFY(std::rename((file + ".new").c_str(), file.c_str()) == 0);
-    doc = TET_open_document(tet_.get(), file.c_str(), 0, nullptr);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), doc, "length:pages"), 5.0);
-    TET_close_document(tet_.get(), doc);
+    doc = TET_open_document(m_tet.get(), file.c_str(), 0, nullptr);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), doc, "length:pages"), 5.0);
+    TET_close_document(m_tet.get(), doc);
 }
 
 void EngineApiTest::invalidArgumentsFailCleanly()
 {
     QCOMPARE(TET_open_document(nullptr, "x.pdf", 0, nullptr), -1);
-    QCOMPARE(TET_open_document(tet_.get(), nullptr, 0, nullptr), -1);
-    QCOMPARE(TET_open_document(tet_.get(), "x.pdf", 0, "password={unclosed"), -1);
-    QCOMPARE(TET_pcos_get_number(tet_.get(), 99, "length:pages"), -1.0);
-    QCOMPARE(TET_process_page(tet_.get(), 99, 1, ""), -1);
-    QVERIFY(TET_get_xml_data(tet_.get(), 99, nullptr, "") == nullptr);
-    TET_close_document(tet_.get(), 99);
+    QCOMPARE(TET_open_document(m_tet.get(), nullptr, 0, nullptr), -1);
+    QCOMPARE(TET_open_document(m_tet.get(), "x.pdf", 0, "password={unclosed"), -1);
+    QCOMPARE(TET_pcos_get_number(m_tet.get(), 99, "length:pages"), -1.0);
+    QCOMPARE(TET_process_page(m_tet.get(), 99, 1, ""), -1);
+    QVERIFY(TET_get_xml_data(m_tet.get(), 99, nullptr, "") == nullptr);
+    TET_close_document(m_tet.get(), 99);
     TET_delete(nullptr);
     QVERIFY(TET_get_errmsg(nullptr) != nullptr);
 
@@ -192,7 +192,7 @@ void EngineApiTest::invalidArgumentsFailCleanly()
     const std::string file = path("short.pdf");
     QVERIFY(fixture::writeNumberedPdf(file, 1));
     const std::string longer = file + "trailing-garbage";
-    QVERIFY(TET_open_document(tet_.get(), longer.c_str(), static_cast<int>(file.size()), nullptr) >= 0);
+    QVERIFY(TET_open_document(m_tet.get(), longer.c_str(), static_cast<int>(file.size()), nullptr) >= 0);
 }
 
 QTEST_APPLESS_MAIN(EngineApiTest)

@@ -19,32 +19,32 @@ namespace {
 // A MuPDF context with one document open, as the engine holds them.
 class OpenDocument {
 public:
-    explicit OpenDocument(const std::string &path) : ctx_(tet::newQuietContext())
+    explicit OpenDocument(const std::string &path) : m_ctx(tet::newQuietContext())
     {
         std::string error;
-        if (ctx_)
-            doc_ = tet::ParsedDocument::open(ctx_.get(), path, "", false, &error);
-        if (doc_)
-            pageCount_ = doc_->pageCount(&error);
+        if (m_ctx)
+            m_doc = tet::ParsedDocument::open(m_ctx.get(), path, "", false, &error);
+        if (m_doc)
+            m_pageCount = m_doc->pageCount(&error);
     }
 
-    bool isOpen() const { return doc_ != nullptr; }
-    int pageCount() const { return pageCount_; }
+    bool isOpen() const { return m_doc != nullptr; }
+    int pageCount() const { return m_pageCount; }
     std::optional<PageText> collect(int page, std::string *error) const
     {
-        return tet::collectPageText(ctx_.get(), doc_->document(), page, error);
+        return tet::collectPageText(m_ctx.get(), m_doc->document(), page, error);
     }
     std::optional<PageText> readWithStructuredText(int page) const
     {
         std::string error;
-        return tet::readPageText(ctx_.get(), doc_->document(), page, &error);
+        return tet::readPageText(m_ctx.get(), m_doc->document(), page, &error);
     }
 
 private:
     // The parse goes before the context it was made with.
-    tet::ContextPtr ctx_;
-    std::shared_ptr<tet::ParsedDocument> doc_;
-    int pageCount_ = 0;
+    tet::ContextPtr m_ctx;
+    std::shared_ptr<tet::ParsedDocument> m_doc;
+    int m_pageCount = 0;
 };
 
 QString lineText(const tet::layout::TextLine &line)
@@ -113,8 +113,8 @@ private slots:
     void groupsCharactersIntoLines();
 
 private:
-    QTemporaryDir dir_;
-    std::string path(const char *name) const { return dir_.filePath(name).toStdString(); }
+    QTemporaryDir m_dir;
+    std::string path(const char *name) const { return m_dir.filePath(name).toStdString(); }
 };
 
 void GlyphCollectorTest::readsTheLinesAsDrawn_data()

@@ -51,26 +51,26 @@ public:
     Reading(const std::string &path, const std::string &password)
     {
         std::string error;
-        doc_ = tet::ParsedDocument::open(engineCtx_.get(), path, password, false, &error);
-        direct_ = tet::ParsedDocument::open(directCtx_.get(), path, password, false, &error);
+        m_doc = tet::ParsedDocument::open(m_engineCtx.get(), path, password, false, &error);
+        m_direct = tet::ParsedDocument::open(m_directCtx.get(), path, password, false, &error);
     }
-    bool isOpen() const { return doc_ && direct_; }
-    bool readingAhead() const { return prefetcher_.readingAhead(); }
+    bool isOpen() const { return m_doc && m_direct; }
+    bool readingAhead() const { return m_prefetcher.readingAhead(); }
     // The prefetched and the direct read of a page, described.
     std::pair<std::string, std::string> read(int page, int pageCount)
     {
         std::string error, directError;
-        auto fetched = prefetcher_.read(engineCtx_.get(), doc_, page, pageCount, &error);
-        auto direct = tet::collectPageText(directCtx_.get(), direct_->document(), page, &directError);
+        auto fetched = m_prefetcher.read(m_engineCtx.get(), m_doc, page, pageCount, &error);
+        auto direct = tet::collectPageText(m_directCtx.get(), m_direct->document(), page, &directError);
         return {describe(fetched, error), describe(direct, directError)};
     }
 
 private:
-    tet::ContextPtr engineCtx_ = tet::newQuietContext();
-    tet::ContextPtr directCtx_ = tet::newQuietContext();
-    std::shared_ptr<tet::ParsedDocument> doc_;
-    std::shared_ptr<tet::ParsedDocument> direct_;
-    tet::PagePrefetcher prefetcher_;  // last, so that it stops before the parses go
+    tet::ContextPtr m_engineCtx = tet::newQuietContext();
+    tet::ContextPtr m_directCtx = tet::newQuietContext();
+    std::shared_ptr<tet::ParsedDocument> m_doc;
+    std::shared_ptr<tet::ParsedDocument> m_direct;
+    tet::PagePrefetcher m_prefetcher;  // last, so that it stops before the parses go
 };
 
 // Pages that differ in length and wording, so that a page handed out for
@@ -128,8 +128,8 @@ private slots:
     void stopsCleanlyMidReadAhead();
 
 private:
-    QTemporaryDir dir_;
-    std::string path(const char *name) const { return dir_.filePath(name).toStdString(); }
+    QTemporaryDir m_dir;
+    std::string path(const char *name) const { return m_dir.filePath(name).toStdString(); }
 };
 
 void PagePrefetchTest::readsMatchDirectReads_data()

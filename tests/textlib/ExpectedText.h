@@ -23,27 +23,27 @@ inline QByteArray utf16le(const QString &text)
 
 class TextFile {
 public:
-    explicit TextFile(bool utf16) : utf16_(utf16) {}
+    explicit TextFile(bool utf16) : m_utf16(utf16) {}
 
     TextFile &bom()
     {
-        bytes_ += utf16_ ? QByteArray("\xFF\xFE", 2) : QByteArray("\xEF\xBB\xBF", 3);
+        m_bytes += m_utf16 ? QByteArray("\xFF\xFE", 2) : QByteArray("\xEF\xBB\xBF", 3);
         return *this;
     }
     TextFile &text(const QString &utf8Text)
     {
-        if (utf16_) {
-            bytes_ += utf16le(utf8Text);
+        if (m_utf16) {
+            m_bytes += utf16le(utf8Text);
         } else {
             QByteArray raw = utf8Text.toUtf8();
             raw.replace("\n", "\r\n");
-            bytes_ += raw;
+            m_bytes += raw;
         }
         return *this;
     }
     TextFile &lineEnd()
     {
-        bytes_ += utf16_ ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n", 2);
+        m_bytes += m_utf16 ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n", 2);
         return *this;
     }
     TextFile &marker(std::int64_t page)
@@ -60,12 +60,12 @@ public:
     }
     TextFile &noContent() { return text("NO XML Child!!!").lineEnd(); }
 
-    QByteArray bytes() const { return bytes_; }
-    operator QByteArray() const { return bytes_; }
+    QByteArray bytes() const { return m_bytes; }
+    operator QByteArray() const { return m_bytes; }
 
 private:
-    bool utf16_;
-    QByteArray bytes_;
+    bool m_utf16;
+    QByteArray m_bytes;
 };
 
 } // namespace expected

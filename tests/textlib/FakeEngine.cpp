@@ -15,81 +15,81 @@ std::string tetmlPage(const std::vector<std::string> &paragraphs)
     return xml + "</Content></Page></Pages></Document></TET>\n";
 }
 
-FakeEngine::FakeEngine(const FakeScript &script, FakeLog &log) : script_(script), log_(log)
+FakeEngine::FakeEngine(const FakeScript &script, FakeLog &log) : m_script(script), m_log(log)
 {
-    ++log_.enginesAlive;
-    log_.calls.push_back("new");
+    ++m_log.enginesAlive;
+    m_log.calls.push_back("new");
 }
 
 FakeEngine::~FakeEngine()
 {
-    log_.openDocuments -= static_cast<int>(open_.size());
-    --log_.enginesAlive;
-    log_.calls.push_back("delete");
+    m_log.openDocuments -= static_cast<int>(m_open.size());
+    --m_log.enginesAlive;
+    m_log.calls.push_back("delete");
 }
 
 void FakeEngine::setOption(const char *optionList)
 {
-    log_.calls.push_back("set " + show(optionList));
+    m_log.calls.push_back("set " + show(optionList));
 }
 
 int FakeEngine::openDocument(const char *path, const char *optionList)
 {
-    const int ordinal = opens_++;
-    log_.calls.push_back("open " + show(path) + " [" + show(optionList) + "]");
-    if (script_.failingOpens.count(ordinal))
+    const int ordinal = m_opens++;
+    m_log.calls.push_back("open " + show(path) + " [" + show(optionList) + "]");
+    if (m_script.failingOpens.count(ordinal))
         return -1;
-    open_.insert(ordinal);
-    ++log_.openDocuments;
+    m_open.insert(ordinal);
+    ++m_log.openDocuments;
     return ordinal;
 }
 
 double FakeEngine::number(int document, const char *pcosPath)
 {
-    log_.calls.push_back("number " + std::to_string(document) + " " + show(pcosPath));
-    return script_.pageCount;
+    m_log.calls.push_back("number " + std::to_string(document) + " " + show(pcosPath));
+    return m_script.pageCount;
 }
 
 int FakeEngine::processPage(int document, int page, const char *optionList)
 {
-    log_.calls.push_back("process " + std::to_string(document) + " " + std::to_string(page) + " " + show(optionList));
+    m_log.calls.push_back("process " + std::to_string(document) + " " + std::to_string(page) + " " + show(optionList));
     if (page == 0) {
-        trailerDone_[document] = true;
+        m_trailerDone[document] = true;
         return 1;
     }
-    lastPage_[document] = page;
-    if (script_.onProcessPage)
-        script_.onProcessPage(page);
+    m_lastPage[document] = page;
+    if (m_script.onProcessPage)
+        m_script.onProcessPage(page);
     return 1;
 }
 
 const char *FakeEngine::xmlData(int document)
 {
-    log_.calls.push_back("xml " + std::to_string(document));
-    auto page = lastPage_.find(document);
-    if (page == lastPage_.end())
+    m_log.calls.push_back("xml " + std::to_string(document));
+    auto page = m_lastPage.find(document);
+    if (page == m_lastPage.end())
         return nullptr;
-    auto scripted = script_.tetml.find(page->second);
-    if (scripted == script_.tetml.end()) {
-        xml_ = tetmlPage({"Page " + std::to_string(page->second)});
-        return xml_.c_str();
+    auto scripted = m_script.tetml.find(page->second);
+    if (scripted == m_script.tetml.end()) {
+        m_xml = tetmlPage({"Page " + std::to_string(page->second)});
+        return m_xml.c_str();
     }
     if (!scripted->second)
         return nullptr;
-    xml_ = *scripted->second;
-    return xml_.c_str();
+    m_xml = *scripted->second;
+    return m_xml.c_str();
 }
 
 const char *FakeEngine::errorText()
 {
-    return script_.errorText.c_str();
+    return m_script.errorText.c_str();
 }
 
 void FakeEngine::closeDocument(int document)
 {
-    log_.calls.push_back("close " + std::to_string(document));
-    if (open_.erase(document))
-        --log_.openDocuments;
+    m_log.calls.push_back("close " + std::to_string(document));
+    if (m_open.erase(document))
+        --m_log.openDocuments;
 }
 
 std::function<std::unique_ptr<nvpdf::TextEngine>()> FakeEngine::factory(const FakeScript &script, FakeLog &log)

@@ -46,13 +46,13 @@ public:
     static std::function<std::unique_ptr<nvpdf::TextEngine>()> factory(const FakeScript &script, FakeLog &log);
 
 private:
-    const FakeScript &script_;
-    FakeLog &log_;
-    int opens_ = 0;
-    std::map<int, int> lastPage_;      // document -> page processed last
-    std::map<int, bool> trailerDone_;  // document -> TETML ended
-    std::string xml_;
-    std::set<int> open_;
+    const FakeScript &m_script;
+    FakeLog &m_log;
+    int m_opens = 0;
+    std::map<int, int> m_lastPage;      // document -> page processed last
+    std::map<int, bool> m_trailerDone;  // document -> TETML ended
+    std::string m_xml;
+    std::set<int> m_open;
 };
 
 // A TETML page document holding the given paragraphs.

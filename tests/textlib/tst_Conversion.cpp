@@ -42,32 +42,32 @@ class TestConversion : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
     std::string pdf_;
-    std::string txt_;
+    std::string m_txt;
 
     ConversionRequest request(std::vector<PageRange> &ranges) const
     {
         ConversionRequest r;
         r.pdfPath = pdf_.c_str();
-        r.txtPath = txt_.c_str();
+        r.txtPath = m_txt.c_str();
         r.ranges = ranges.data();
         r.rangeCount = static_cast<std::int32_t>(ranges.size());
         return r;
     }
-    QByteArray output() const { return QByteArray::fromStdString(fixture::readBytes(txt_)); }
+    QByteArray output() const { return QByteArray::fromStdString(fixture::readBytes(m_txt)); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        pdf_ = (dir_.path() + "/in.pdf").toStdString();
+        QVERIFY(m_dir.isValid());
+        pdf_ = (m_dir.path() + "/in.pdf").toStdString();
         QVERIFY(fixture::writeBytes(pdf_, "not read by the fake engine"));
     }
     void init()
     {
-        txt_ = (dir_.path() + "/out.txt").toStdString();
-        ::unlink(txt_.c_str());
+        m_txt = (m_dir.path() + "/out.txt").toStdString();
+        ::unlink(m_txt.c_str());
     }
 
     void engineCallOrder()
@@ -144,7 +144,7 @@ private slots:
         QFETCH(bool, noEngine);
         QFETCH(bool, openFails);
         QFETCH(double, pageCount);
-        QVERIFY(fixture::writeBytes(txt_, "previous"));
+        QVERIFY(fixture::writeBytes(m_txt, "previous"));
         FakeScript script;
         script.pageCount = pageCount;
         if (openFails)
@@ -154,7 +154,7 @@ private slots:
         auto factory = noEngine ? nvpdf::EngineFactory([] { return std::unique_ptr<nvpdf::TextEngine>(); })
                                 : FakeEngine::factory(script, log);
         QCOMPARE(nvpdf::convertDocument(request(ranges), factory), result);
-        QCOMPARE(fixture::readBytes(txt_), std::string("previous"));
+        QCOMPARE(fixture::readBytes(m_txt), std::string("previous"));
         QCOMPARE(log.enginesAlive, 0);
         QCOMPARE(log.openDocuments, 0);
     }
@@ -166,7 +166,7 @@ private slots:
         FakeLog log;
         std::vector<PageRange> ranges{{1, 1}};
         QCOMPARE(nvpdf::convertDocument(request(ranges), FakeEngine::factory(script, log)), NVPDF_OPEN_FAILED);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
         ConversionRequest r = request(ranges);
         r.pdfPath = nullptr;
         QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), NVPDF_OPEN_FAILED);
@@ -178,9 +178,9 @@ private slots:
         FakeScript script;
         FakeLog log;
         std::vector<PageRange> ranges{{1, 1}};
-        txt_ = (dir_.path() + "/no/such/folder/out.txt").toStdString();
+        m_txt = (m_dir.path() + "/no/such/folder/out.txt").toStdString();
         QCOMPARE(nvpdf::convertDocument(request(ranges), FakeEngine::factory(script, log)), NVPDF_CREATE_FAILED);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
         QCOMPARE(log.enginesAlive, 0);
         QCOMPARE(log.openDocuments, 0);
     }
@@ -190,7 +190,7 @@ private slots:
         FakeScript script;
         FakeLog log;
         std::vector<PageRange> ranges{{1, 1}};
-        txt_ = pdf_;
+        m_txt = pdf_;
         QCOMPARE(nvpdf::convertDocument(request(ranges), FakeEngine::factory(script, log)), NVPDF_CREATE_FAILED);
         QCOMPARE(fixture::readBytes(pdf_), std::string("not read by the fake engine"));
     }

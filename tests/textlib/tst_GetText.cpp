@@ -51,39 +51,39 @@ class TestGetText : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    std::string hello_, numbered10_, numbered12_, emptyPages_, longParagraph_;
-    std::string aes_, rc4_, oddPassword_;
-    std::string missing_, zeroBytes_, notPdf_, headerOnly_, truncated_, noPages_;
-    std::string txt_;
-    const std::int32_t noCancel_ = 0;
+    QTemporaryDir m_dir;
+    std::string m_hello, m_numbered10, m_numbered12, m_emptyPages, m_longParagraph;
+    std::string m_aes, m_rc4, m_oddPassword;
+    std::string m_missing, m_zeroBytes, m_notPdf, m_headerOnly, m_truncated, m_noPages;
+    std::string m_txt;
+    const std::int32_t m_noCancel = 0;
 
-    std::string path(const std::string &name) const { return dir_.path().toStdString() + "/" + name; }
+    std::string path(const std::string &name) const { return m_dir.path().toStdString() + "/" + name; }
 
     std::int32_t convert(const std::string &pdf, std::vector<PageRange> &ranges, const char *options = nullptr,
                          bool markers = false, bool utf16 = false, const std::int32_t *cancel = nullptr,
                          const std::string *txt = nullptr)
     {
-        return getText(pdf.c_str(), (txt ? *txt : txt_).c_str(), ranges.data(),
-                       static_cast<std::int32_t>(ranges.size()), options, cancel ? cancel : &noCancel_, 0, "",
+        return getText(pdf.c_str(), (txt ? *txt : m_txt).c_str(), ranges.data(),
+                       static_cast<std::int32_t>(ranges.size()), options, cancel ? cancel : &m_noCancel, 0, "",
                        markers ? 1 : 0, utf16 ? 1 : 0);
     }
-    QByteArray output() const { return QByteArray::fromStdString(fixture::readBytes(txt_)); }
+    QByteArray output() const { return QByteArray::fromStdString(fixture::readBytes(m_txt)); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        hello_ = path("hello.pdf");
-        QVERIFY(fixture::writePdf(hello_, pdfOf({{"Hello", "World"}})));
-        numbered10_ = path("numbered10.pdf");
-        QVERIFY(fixture::writeNumberedPdf(numbered10_, 10));
-        numbered12_ = path("numbered12.pdf");
-        QVERIFY(fixture::writeNumberedPdf(numbered12_, 12));
-        emptyPages_ = path("empty-pages.pdf");
-        QVERIFY(fixture::writePdf(emptyPages_, pdfOf({{}, {}, {}})));
-        longParagraph_ = path("long.pdf");
-        QVERIFY(fixture::writePdf(longParagraph_,
+        QVERIFY(m_dir.isValid());
+        m_hello = path("hello.pdf");
+        QVERIFY(fixture::writePdf(m_hello, pdfOf({{"Hello", "World"}})));
+        m_numbered10 = path("numbered10.pdf");
+        QVERIFY(fixture::writeNumberedPdf(m_numbered10, 10));
+        m_numbered12 = path("numbered12.pdf");
+        QVERIFY(fixture::writeNumberedPdf(m_numbered12, 12));
+        m_emptyPages = path("empty-pages.pdf");
+        QVERIFY(fixture::writePdf(m_emptyPages, pdfOf({{}, {}, {}})));
+        m_longParagraph = path("long.pdf");
+        QVERIFY(fixture::writePdf(m_longParagraph,
                                   pdfOf({{"The quick brown fox jumps over the lazy dog and keeps running through the "
                                      "field until the evening comes and the light fades over the distant hills.",
                                      "Second paragraph."}})));
@@ -91,28 +91,28 @@ private slots:
         fixture::PdfSpec locked = pdfOf({{"Locked text"}});
         locked.encryption = fixture::Encryption::Aes256;
         locked.userPassword = "secret";
-        aes_ = path("aes256.pdf");
-        QVERIFY(fixture::writePdf(aes_, locked));
+        m_aes = path("aes256.pdf");
+        QVERIFY(fixture::writePdf(m_aes, locked));
         locked.encryption = fixture::Encryption::Rc4_128;
-        rc4_ = path("rc4.pdf");
-        QVERIFY(fixture::writePdf(rc4_, locked));
+        m_rc4 = path("rc4.pdf");
+        QVERIFY(fixture::writePdf(m_rc4, locked));
         locked.encryption = fixture::Encryption::Aes256;
         locked.userPassword = "pa ss}w\\rd";
-        oddPassword_ = path("odd-password.pdf");
-        QVERIFY(fixture::writePdf(oddPassword_, locked));
+        m_oddPassword = path("odd-password.pdf");
+        QVERIFY(fixture::writePdf(m_oddPassword, locked));
 
-        missing_ = path("missing.pdf");
-        zeroBytes_ = path("zero.pdf");
-        QVERIFY(fixture::writeBytes(zeroBytes_, ""));
-        notPdf_ = path("not.pdf");
-        QVERIFY(fixture::writeBytes(notPdf_, "This is a plain text file, not a PDF.\n"));
-        headerOnly_ = path("header-only.pdf");
-        QVERIFY(fixture::writeBytes(headerOnly_, "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"));
-        const std::string whole = fixture::readBytes(hello_);
-        truncated_ = path("truncated.pdf");
-        QVERIFY(fixture::writeBytes(truncated_, whole.substr(0, whole.size() / 3)));
-        noPages_ = path("no-pages.pdf");
-        QVERIFY(fixture::writeBytes(noPages_, "%PDF-1.4\n"
+        m_missing = path("missing.pdf");
+        m_zeroBytes = path("zero.pdf");
+        QVERIFY(fixture::writeBytes(m_zeroBytes, ""));
+        m_notPdf = path("not.pdf");
+        QVERIFY(fixture::writeBytes(m_notPdf, "This is a plain text file, not a PDF.\n"));
+        m_headerOnly = path("header-only.pdf");
+        QVERIFY(fixture::writeBytes(m_headerOnly, "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"));
+        const std::string whole = fixture::readBytes(m_hello);
+        m_truncated = path("truncated.pdf");
+        QVERIFY(fixture::writeBytes(m_truncated, whole.substr(0, whole.size() / 3)));
+        m_noPages = path("no-pages.pdf");
+        QVERIFY(fixture::writeBytes(m_noPages, "%PDF-1.4\n"
                                               "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
                                               "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
                                               "trailer << /Root 1 0 R /Size 3 >>\n%%EOF\n"));
@@ -120,8 +120,8 @@ private slots:
 
     void init()
     {
-        txt_ = path("out.txt");
-        ::unlink(txt_.c_str());
+        m_txt = path("out.txt");
+        ::unlink(m_txt.c_str());
     }
 
     // The example, byte for byte.
@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, utf16);
         QFETCH(QByteArray, bytes);
         std::vector<PageRange> ranges{{1, 1}};
-        QCOMPARE(convert(hello_, ranges, nullptr, markers, utf16), NVPDF_OK);
+        QCOMPARE(convert(m_hello, ranges, nullptr, markers, utf16), NVPDF_OK);
         QCOMPARE(output(), bytes);
     }
 
@@ -160,11 +160,11 @@ private slots:
     {
         for (bool utf16 : {false, true}) {
             std::vector<PageRange> ranges{{9, 12}};
-            QCOMPARE(convert(numbered12_, ranges, nullptr, true, utf16), NVPDF_OK);
+            QCOMPARE(convert(m_numbered12, ranges, nullptr, true, utf16), NVPDF_OK);
             QCOMPARE(output(), numberedPages(utf16, true, 9, 12).bytes());
         }
         std::vector<PageRange> ranges{{9, 10}};
-        QCOMPARE(convert(numbered12_, ranges, nullptr, true, false), NVPDF_OK);
+        QCOMPARE(convert(m_numbered12, ranges, nullptr, true, false), NVPDF_OK);
         const QList<QByteArray> lines = output().mid(3).split('\n');
         QCOMPARE(lines.at(0).size(), 128 + 1);  // 61 + "page 9" + 61, then CR
         QCOMPARE(lines.at(4).size(), 129 + 1);  // one more digit for page 10
@@ -203,7 +203,7 @@ private slots:
         for (bool utf16 : {false, true}) {
             std::vector<PageRange> array = toRanges(ranges);
             const std::int32_t flag = cancel;
-            QCOMPARE(convert(numbered10_, array, nullptr, false, utf16, &flag), result);
+            QCOMPARE(convert(m_numbered10, array, nullptr, false, utf16, &flag), result);
             QCOMPARE(output(), numberedPages(utf16, false, from, to).bytes());
             QCOMPARE(fromRanges(array), after);
         }
@@ -212,7 +212,7 @@ private slots:
     void severalRangesInArrayOrder()
     {
         std::vector<PageRange> ranges{{9, 10}, {2, 1}};
-        QCOMPARE(convert(numbered10_, ranges, nullptr, true), NVPDF_OK);
+        QCOMPARE(convert(m_numbered10, ranges, nullptr, true), NVPDF_OK);
         expected::TextFile want(false);
         want.bom().marker(9).paragraph("Page 9").marker(10).paragraph("Page 10");
         want.marker(1).paragraph("Page 1").marker(2).paragraph("Page 2");
@@ -222,9 +222,9 @@ private slots:
     void pagesWithoutText()
     {
         std::vector<PageRange> ranges{{1, 3}};
-        QCOMPARE(convert(emptyPages_, ranges, nullptr, true), NVPDF_OK);
+        QCOMPARE(convert(m_emptyPages, ranges, nullptr, true), NVPDF_OK);
         QCOMPARE(output(), expected::TextFile(false).bom().marker(1).marker(2).marker(3).bytes());
-        QCOMPARE(convert(emptyPages_, ranges), NVPDF_OK);
+        QCOMPARE(convert(m_emptyPages, ranges), NVPDF_OK);
         QCOMPARE(output(), expected::TextFile(false).bom().bytes());
     }
 
@@ -232,7 +232,7 @@ private slots:
     void wrappedParagraphOnOneLine()
     {
         std::vector<PageRange> ranges{{1, 1}};
-        QCOMPARE(convert(longParagraph_, ranges), NVPDF_OK);
+        QCOMPARE(convert(m_longParagraph, ranges), NVPDF_OK);
         expected::TextFile want(false);
         want.bom()
             .paragraph("The quick brown fox jumps over the lazy dog and keeps running through the field until the "
@@ -254,23 +254,23 @@ private slots:
     void unreadableInputs()
     {
         QFETCH(QString, which);
-        const std::map<QString, std::string> files{{"missing", missing_}, {"zero", zeroBytes_}, {"notpdf", notPdf_},
-                                                   {"header", headerOnly_}, {"aes", aes_}};
+        const std::map<QString, std::string> files{{"missing", m_missing}, {"zero", m_zeroBytes}, {"notpdf", m_notPdf},
+                                                   {"header", m_headerOnly}, {"aes", m_aes}};
         std::vector<PageRange> ranges{{1, 1}};
         QCOMPARE(convert(files.at(which), ranges), NVPDF_OPEN_FAILED);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
         // An existing output file is not touched.
-        QVERIFY(fixture::writeBytes(txt_, "previous"));
+        QVERIFY(fixture::writeBytes(m_txt, "previous"));
         QCOMPARE(convert(files.at(which), ranges), NVPDF_OPEN_FAILED);
-        QCOMPARE(fixture::readBytes(txt_), std::string("previous"));
+        QCOMPARE(fixture::readBytes(m_txt), std::string("previous"));
     }
 
     void pdfPathNull()
     {
         std::vector<PageRange> ranges{{1, 1}};
-        QCOMPARE(getText(nullptr, txt_.c_str(), ranges.data(), 1, nullptr, &noCancel_, 0, nullptr, 0, 0),
+        QCOMPARE(getText(nullptr, m_txt.c_str(), ranges.data(), 1, nullptr, &m_noCancel, 0, nullptr, 0, 0),
                  NVPDF_OPEN_FAILED);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
     }
 
     // Truncated PDFs. Without its cross-reference table and trailer the file
@@ -279,7 +279,7 @@ private slots:
     // code, no stray file.
     void truncatedPdf()
     {
-        const std::string whole = fixture::readBytes(hello_);
+        const std::string whole = fixture::readBytes(m_hello);
         const std::size_t xref = whole.rfind("\nxref");
         QVERIFY(xref != std::string::npos);
         const std::string noTrailer = path("no-trailer.pdf");
@@ -292,48 +292,48 @@ private slots:
         QVERIFY(pageObject != std::string::npos);
         const std::string cutInObject = path("cut-in-object.pdf");
         QVERIFY(fixture::writeBytes(cutInObject, whole.substr(0, pageObject + 20)));
-        ::unlink(txt_.c_str());
+        ::unlink(m_txt.c_str());
         QCOMPARE(convert(cutInObject, ranges), NVPDF_OPEN_FAILED);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
 
         for (std::size_t cut = 0; cut < whole.size(); cut += 37) {
-            QVERIFY(fixture::writeBytes(truncated_, whole.substr(0, cut)));
-            ::unlink(txt_.c_str());
+            QVERIFY(fixture::writeBytes(m_truncated, whole.substr(0, cut)));
+            ::unlink(m_txt.c_str());
             std::vector<PageRange> all{{1, 5}};
-            const std::int32_t result = convert(truncated_, all, nullptr, true);
+            const std::int32_t result = convert(m_truncated, all, nullptr, true);
             QVERIFY2(result == NVPDF_OK || result == NVPDF_OPEN_FAILED || result == NVPDF_NO_PAGES,
                      qPrintable(QString("cut at %1 gives %2").arg(cut).arg(result)));
             if (result == NVPDF_OK)
                 QVERIFY(output().startsWith("\xEF\xBB\xBF"));
             else
-                QVERIFY(!exists(txt_));
+                QVERIFY(!exists(m_txt));
         }
     }
 
     void documentWithoutPages()
     {
         std::vector<PageRange> ranges{{1, 1}};
-        const std::int32_t result = convert(noPages_, ranges);
+        const std::int32_t result = convert(m_noPages, ranges);
         QCOMPARE(result, NVPDF_NO_PAGES);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
     }
 
     void outputFolderMissing()
     {
         std::vector<PageRange> ranges{{1, 1}};
-        txt_ = path("no/such/folder/out.txt");
-        QCOMPARE(convert(hello_, ranges), NVPDF_CREATE_FAILED);
-        QVERIFY(!exists(txt_));
+        m_txt = path("no/such/folder/out.txt");
+        QCOMPARE(convert(m_hello, ranges), NVPDF_CREATE_FAILED);
+        QVERIFY(!exists(m_txt));
         QVERIFY(!exists(path("no")));
     }
 
     void outputPathIsTheInput()
     {
         const std::string copy = path("self.pdf");
-        QVERIFY(fixture::writeBytes(copy, fixture::readBytes(hello_)));
+        QVERIFY(fixture::writeBytes(copy, fixture::readBytes(m_hello)));
         std::vector<PageRange> ranges{{1, 1}};
         QCOMPARE(convert(copy, ranges, nullptr, false, false, nullptr, &copy), NVPDF_CREATE_FAILED);
-        QCOMPARE(fixture::readBytes(copy), fixture::readBytes(hello_));
+        QCOMPARE(fixture::readBytes(copy), fixture::readBytes(m_hello));
     }
 
     // Result 5: nothing reached the file (here: a file size limit of 0).
@@ -346,18 +346,18 @@ private slots:
         zero.rlim_cur = 0;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &zero), 0);
         std::vector<PageRange> ranges{{1, 1}};
-        const std::int32_t result = convert(hello_, ranges, nullptr, true, false);
+        const std::int32_t result = convert(m_hello, ranges, nullptr, true, false);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(result, NVPDF_EMPTY_OUTPUT);
-        QVERIFY(!exists(txt_));
+        QVERIFY(!exists(m_txt));
     }
 
     void existingOutputReplaced()
     {
-        QVERIFY(fixture::writeBytes(txt_, std::string(10000, 'x')));
+        QVERIFY(fixture::writeBytes(m_txt, std::string(10000, 'x')));
         std::vector<PageRange> ranges{{1, 1}};
-        QCOMPARE(convert(hello_, ranges), NVPDF_OK);
+        QCOMPARE(convert(m_hello, ranges), NVPDF_OK);
         QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
     }
 
@@ -382,7 +382,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QByteArray, options);
         QFETCH(int, result);
-        const std::map<QString, std::string> files{{"aes", aes_}, {"rc4", rc4_}, {"odd", oddPassword_}};
+        const std::map<QString, std::string> files{{"aes", m_aes}, {"rc4", m_rc4}, {"odd", m_oddPassword}};
         for (bool utf16 : {false, true}) {
             std::vector<PageRange> ranges{{1, 1}};
             QCOMPARE(convert(files.at(which), ranges, options.isNull() ? nullptr : options.constData(), true, utf16),
@@ -390,7 +390,7 @@ private slots:
             if (result == NVPDF_OK)
                 QCOMPARE(output(), expected::TextFile(utf16).bom().marker(1).paragraph("Locked text").bytes());
             else
-                QVERIFY(!exists(txt_));
+                QVERIFY(!exists(m_txt));
         }
     }
 
@@ -399,13 +399,13 @@ private slots:
     void pathsAreBytes()
     {
         const std::string pdf = path("caf\xC3\xA9 \xE6\x96\x87.pdf");
-        QVERIFY(fixture::writeBytes(pdf, fixture::readBytes(hello_)));
-        txt_ = path("out-\xE9\xFF.txt");
+        QVERIFY(fixture::writeBytes(pdf, fixture::readBytes(m_hello)));
+        m_txt = path("out-\xE9\xFF.txt");
         // QTemporaryDir cannot remove a name that is not UTF-8: remove it here.
         struct Remove {
             std::string path;
             ~Remove() { ::unlink(path.c_str()); }
-        } removeAtEnd{txt_};
+        } removeAtEnd{m_txt};
         std::vector<PageRange> ranges{{1, 1}};
         QCOMPARE(convert(pdf, ranges), NVPDF_OK);
         QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
@@ -419,13 +419,13 @@ private slots:
         std::thread first([&] {
             for (int i = 0; i < 5 && result1 <= 0; ++i) {
                 std::vector<PageRange> ranges{{1, 12}};
-                result1 = convert(numbered12_, ranges, nullptr, true, false, nullptr, &out1);
+                result1 = convert(m_numbered12, ranges, nullptr, true, false, nullptr, &out1);
             }
         });
         std::thread second([&] {
             for (int i = 0; i < 5 && result2 <= 0; ++i) {
                 std::vector<PageRange> ranges{{1, 1}};
-                result2 = convert(hello_, ranges, nullptr, false, true, nullptr, &out2);
+                result2 = convert(m_hello, ranges, nullptr, false, true, nullptr, &out2);
             }
         });
         first.join();

@@ -31,11 +31,11 @@ class TestTetmlReader : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     QByteArray run(TetmlReader &reader, const char *tetml, OutputForm form, PageOutcome *outcome)
     {
-        const std::string file = (dir_.path() + "/page.txt").toStdString();
+        const std::string file = (m_dir.path() + "/page.txt").toStdString();
         auto out = TextFileWriter::create(file.c_str(), form);
         if (!out)
             return "<create failed>";
@@ -45,7 +45,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void table_data()
     {
@@ -172,7 +172,7 @@ private slots:
     // reader of the file sees everything but the last paragraph.
     void flushBeforeEveryParagraph()
     {
-        const std::string file = (dir_.path() + "/flush.txt").toStdString();
+        const std::string file = (m_dir.path() + "/flush.txt").toStdString();
         auto out = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
         QVERIFY(out);
         out->writeByteOrderMark();

@@ -36,9 +36,9 @@ class TestTextFileWriter : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
-    std::string path(const char *name) const { return (dir_.path() + "/" + name).toStdString(); }
+    std::string path(const char *name) const { return (m_dir.path() + "/" + name).toStdString(); }
 
     // Runs write on a fresh writer of form, finishes the file and returns
     // its bytes.
@@ -55,7 +55,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void byteOrderMarks()
     {

@@ -17,13 +17,13 @@ public:
     void addPage(int pageNumber, const std::vector<std::string> &paragraphs);
     void end();
 
-    const std::string &text() const { return xml_; }
+    const std::string &text() const { return m_xml; }
 
     // Escapes & < > " and drops invalid UTF-8 and XML-forbidden characters.
     static void appendEscaped(std::string &out, std::string_view utf8);
 
 private:
-    std::string xml_;
+    std::string m_xml;
 };
 
 } // namespace tet

@@ -59,8 +59,8 @@ void TextLineBuilder::add(char32_t ucs, bool hasGlyph, Vec2 start, Vec2 end, con
 
 void TextLineBuilder::addCharacter(char32_t c, bool hasGlyph, Vec2 start, Vec2 end, const SpanStyle &style)
 {
-    if (!hasGlyph && !page_.lines.empty()) {
-        append(c, pen_, pen_, style);
+    if (!hasGlyph && !m_page.lines.empty()) {
+        append(c, m_pen, m_pen, style);
         return;
     }
     const Placement where = placement(c, start, end, style);
@@ -69,17 +69,17 @@ void TextLineBuilder::addCharacter(char32_t c, bool hasGlyph, Vec2 start, Vec2 e
     if (where == Placement::NewLine)
         startLine(style);
     append(c, start, end, style);
-    lastChar_ = c;
-    pen_ = end;
+    m_lastChar = c;
+    m_pen = end;
 }
 
 TextLineBuilder::Placement TextLineBuilder::placement(char32_t c, Vec2 start, Vec2 end, const SpanStyle &style) const
 {
-    if (page_.lines.empty() || !sameDirection(page_.lines.back(), style) || !(style.size > 0))
+    if (m_page.lines.empty() || !sameDirection(m_page.lines.back(), style) || !(style.size > 0))
         return Placement::NewLine;
-    if (samePoint(end, pen_) && c == lastChar_)
+    if (samePoint(end, m_pen) && c == m_lastChar)
         return Placement::Duplicate;
-    const Vec2 motion{start.x - pen_.x, start.y - pen_.y};
+    const Vec2 motion{start.x - m_pen.x, start.y - m_pen.y};
     const float along = (style.dir.x * motion.x + style.dir.y * motion.y) / style.size;
     const float across = (style.dir.x * motion.y - style.dir.y * motion.x) / style.size;
     return std::abs(along) <= kMaxMotion && std::abs(across) < kMaxMotion ? Placement::SameLine : Placement::NewLine;
@@ -89,8 +89,8 @@ void TextLineBuilder::startLine(const SpanStyle &style)
 {
     // Lines of a page tend to be alike in length; sized like the previous
     // one, most lines take a single allocation.
-    const std::size_t expectedLength = page_.lines.empty() ? 0 : page_.lines.back().glyphs.size();
-    layout::TextLine &line = page_.lines.emplace_back();
+    const std::size_t expectedLength = m_page.lines.empty() ? 0 : m_page.lines.back().glyphs.size();
+    layout::TextLine &line = m_page.lines.emplace_back();
     line.glyphs.reserve(expectedLength);
     line.dirX = style.dir.x;
     line.dirY = style.dir.y;
@@ -99,7 +99,7 @@ void TextLineBuilder::startLine(const SpanStyle &style)
 
 void TextLineBuilder::append(char32_t c, Vec2 start, Vec2 end, const SpanStyle &style)
 {
-    layout::TextLine &line = page_.lines.back();
+    layout::TextLine &line = m_page.lines.back();
     const layout::Glyph glyph{.c = c,
                               .box = characterBox(start, end, style),
                               .size = style.size,

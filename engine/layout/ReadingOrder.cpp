@@ -29,30 +29,30 @@ bool readsBefore(const Block &a, const Block &b)
 // when that row stands apart from the rest and is no larger than body text.
 class EdgeRows {
 public:
-    EdgeRows(const std::vector<Block> &blocks, const std::vector<Line> &lines) : blocks_(blocks), lines_(lines)
+    EdgeRows(const std::vector<Block> &blocks, const std::vector<Line> &lines) : m_blocks(blocks), m_lines(lines)
     {
-        bodySize_ = usualSize(lines);
+        m_bodySize = usualSize(lines);
     }
 
     std::vector<std::size_t> take(std::vector<std::size_t> &rest, bool fromTop) const
     {
         if (rest.size() < 2)
             return {};
-        auto edgeOf = [&](std::size_t i) { return fromTop ? blocks_[i].box.y0 : -blocks_[i].box.y1; };
+        auto edgeOf = [&](std::size_t i) { return fromTop ? m_blocks[i].box.y0 : -m_blocks[i].box.y1; };
         std::size_t first = *std::min_element(rest.begin(), rest.end(),
                                               [&](std::size_t a, std::size_t b) { return edgeOf(a) < edgeOf(b); });
-        const Line &edgeLine = lines_[blocks_[first].lines.front()];
+        const Line &edgeLine = m_lines[m_blocks[first].lines.front()];
         std::vector<std::size_t> row, others;
         for (std::size_t i : rest) {
-            const Block &block = blocks_[i];
-            const Line &line = lines_[block.lines.front()];
+            const Block &block = m_blocks[i];
+            const Line &line = m_lines[block.lines.front()];
             bool inRow = block.lines.size() == 1 && line.horizontal
                          && std::abs(line.baseline - edgeLine.baseline) < 0.3f * edgeLine.size;
             (inRow ? row : others).push_back(i);
         }
         if (others.empty() || !standsApart(row, others, fromTop))
             return {};
-        std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return blocks_[a].box.x0 < blocks_[b].box.x0; });
+        std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return m_blocks[a].box.x0 < m_blocks[b].box.x0; });
         rest = others;
         return row;
     }
@@ -63,25 +63,25 @@ private:
         float size = 0, near = 0, far = 0;
         bool first = true;
         for (std::size_t i : row) {
-            size = std::max(size, lines_[blocks_[i].lines.front()].size);
-            float edge = fromTop ? blocks_[i].box.y1 : -blocks_[i].box.y0;
+            size = std::max(size, m_lines[m_blocks[i].lines.front()].size);
+            float edge = fromTop ? m_blocks[i].box.y1 : -m_blocks[i].box.y0;
             near = first ? edge : std::max(near, edge);
             first = false;
         }
-        if (row.empty() || size > 1.05f * bodySize_)
+        if (row.empty() || size > 1.05f * m_bodySize)
             return false;
         first = true;
         for (std::size_t i : others) {
-            float edge = fromTop ? blocks_[i].box.y0 : -blocks_[i].box.y1;
+            float edge = fromTop ? m_blocks[i].box.y0 : -m_blocks[i].box.y1;
             far = first ? edge : std::min(far, edge);
             first = false;
         }
         return far - near >= 0.8f * size;
     }
 
-    const std::vector<Block> &blocks_;
-    const std::vector<Line> &lines_;
-    float bodySize_ = 0;
+    const std::vector<Block> &m_blocks;
+    const std::vector<Line> &m_lines;
+    float m_bodySize = 0;
 };
 
 bool isBetween(const Box &c, const Box &a, const Box &b)

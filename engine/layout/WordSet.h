@@ -11,21 +11,21 @@ class WordSet {
 public:
     void insert(std::uint64_t hash)
     {
-        if (2 * (count_ + 1) > slots_.size())
+        if (2 * (m_count + 1) > m_slots.size())
             grow();
-        if (place(slots_, keyOf(hash)))
-            ++count_;
+        if (place(m_slots, keyOf(hash)))
+            ++m_count;
     }
 
     bool contains(std::uint64_t hash) const
     {
-        if (slots_.empty())
+        if (m_slots.empty())
             return false;
         const std::uint64_t key = keyOf(hash);
-        for (std::size_t i = key & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-            if (slots_[i] == key)
+        for (std::size_t i = key & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i] == key)
                 return true;
-            if (slots_[i] == empty)
+            if (m_slots[i] == empty)
                 return false;
         }
     }
@@ -50,16 +50,16 @@ private:
 
     void grow()
     {
-        std::vector<std::uint64_t> bigger(slots_.empty() ? 1024 : 2 * slots_.size(), empty);
-        for (std::uint64_t key : slots_) {
+        std::vector<std::uint64_t> bigger(m_slots.empty() ? 1024 : 2 * m_slots.size(), empty);
+        for (std::uint64_t key : m_slots) {
             if (key != empty)
                 place(bigger, key);
         }
-        slots_.swap(bigger);
+        m_slots.swap(bigger);
     }
 
-    std::vector<std::uint64_t> slots_;
-    std::size_t count_ = 0;
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
 };
 
 } // namespace tet::layout

@@ -36,30 +36,30 @@ public:
     // True when this parse can serve an open of path with password.
     bool matches(const std::string &path, const std::string &password) const;
 
-    fz_document *document() const { return doc_; }
-    const std::string &path() const { return path_; }
-    const std::string &password() const { return password_; }
-    long long fileSize() const { return static_cast<long long>(stamp_.size); }
-    bool needsUserPassword() const { return needsUserPassword_; }
-    bool textAvailable() const { return authenticated_; }
+    fz_document *document() const { return m_doc; }
+    const std::string &path() const { return m_path; }
+    const std::string &password() const { return m_password; }
+    long long fileSize() const { return static_cast<long long>(m_stamp.size); }
+    bool needsUserPassword() const { return m_needsUserPassword; }
+    bool textAvailable() const { return m_authenticated; }
     // -1 with *error set when the page tree cannot be read.
     int pageCount(std::string *error);
     // The words of the pages laid out so far, kept with the parse so that
     // every reopen of the document adds to the same evidence.
-    layout::Vocabulary &vocabulary() { return vocabulary_; }
+    layout::Vocabulary &vocabulary() { return m_vocabulary; }
 
 private:
     ParsedDocument(fz_context *ctx, fz_document *doc, std::string path, std::string password, FileStamp stamp);
 
-    fz_context *ctx_;
-    fz_document *doc_;
-    std::string path_;
-    std::string password_;
-    FileStamp stamp_;
-    bool needsUserPassword_ = false;
-    bool authenticated_ = false;
-    int pageCount_ = -1;
-    layout::Vocabulary vocabulary_;
+    fz_context *m_ctx;
+    fz_document *m_doc;
+    std::string m_path;
+    std::string m_password;
+    FileStamp m_stamp;
+    bool m_needsUserPassword = false;
+    bool m_authenticated = false;
+    int m_pageCount = -1;
+    layout::Vocabulary m_vocabulary;
 };
 
 } // namespace tet

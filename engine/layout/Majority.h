@@ -10,15 +10,15 @@ class Majority {
 public:
     void add(float value)
     {
-        if (votes_ == 0)
-            value_ = value;
-        votes_ += value == value_ ? 1 : -1;
+        if (m_votes == 0)
+            m_value = value;
+        m_votes += value == m_value ? 1 : -1;
     }
-    float value() const { return value_; }
+    float value() const { return m_value; }
 
 private:
-    float value_ = 0;
-    int votes_ = 0;
+    float m_value = 0;
+    int m_votes = 0;
 };
 
 } // namespace tet::layout

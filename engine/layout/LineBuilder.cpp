@@ -42,65 +42,65 @@ bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cj
 
 class LineAssembler {
 public:
-    LineAssembler(const PageText &page, bool horizontal, std::size_t glyphs) : page_(page)
+    LineAssembler(const PageText &page, bool horizontal, std::size_t glyphs) : m_page(page)
     {
-        line_.horizontal = horizontal;
-        line_.text.reserve(glyphs);
+        m_line.horizontal = horizontal;
+        m_line.text.reserve(glyphs);
     }
 
     void add(const Glyph &g)
     {
         if (isBlank(g.c)) {
-            blankPending_ = previous_ != nullptr;
+            m_blankPending = m_previous != nullptr;
             return;
         }
-        if (previous_ && isDuplicate(*previous_, g))
+        if (m_previous && isDuplicate(*m_previous, g))
             return;
         const bool cjk = isCjk(g.c);
-        bool newWord = !previous_ || cjk || previousCjk_;
-        if (previous_ && blankBetween(*previous_, g, previousCjk_, cjk, blankPending_, line_.horizontal)) {
-            line_.text += U' ';
+        bool newWord = !m_previous || cjk || m_previousCjk;
+        if (m_previous && blankBetween(*m_previous, g, m_previousCjk, cjk, m_blankPending, m_line.horizontal)) {
+            m_line.text += U' ';
             newWord = true;
         }
         if (newWord)
-            line_.words.push_back({g.box.x0, g.box.x1});
-        line_.words.back().x1 = std::max(line_.words.back().x1, g.box.x1);
+            m_line.words.push_back({g.box.x0, g.box.x1});
+        m_line.words.back().x1 = std::max(m_line.words.back().x1, g.box.x1);
         if (g.c >= 0xFB00)
-            line_.text += expandLigature(g.c);
+            m_line.text += expandLigature(g.c);
         else
-            line_.text += g.c;
-        previousCjk_ = cjk;
-        size_.add(g.size);
+            m_line.text += g.c;
+        m_previousCjk = cjk;
+        m_size.add(g.size);
         if (isLetter(g.c)) {
-            ++letters_;
-            boldLetters_ += g.font < page_.fonts.size() && page_.fonts[g.font].bold;
+            ++m_letters;
+            m_boldLetters += g.font < m_page.fonts.size() && m_page.fonts[g.font].bold;
         }
-        line_.box.x0 = previous_ ? std::min(line_.box.x0, g.box.x0) : g.box.x0;
-        line_.box.x1 = previous_ ? std::max(line_.box.x1, g.box.x1) : g.box.x1;
-        previous_ = &g;
-        blankPending_ = false;
+        m_line.box.x0 = m_previous ? std::min(m_line.box.x0, g.box.x0) : g.box.x0;
+        m_line.box.x1 = m_previous ? std::max(m_line.box.x1, g.box.x1) : g.box.x1;
+        m_previous = &g;
+        m_blankPending = false;
     }
 
     Line finish(float baseline)
     {
-        line_.size = size_.value();
-        line_.baseline = baseline;
-        line_.box.y0 = baseline - 0.8f * line_.size;
-        line_.box.y1 = baseline + 0.25f * line_.size;
-        line_.bold = letters_ > 0 && boldLetters_ == letters_;
-        line_.text = visualToLogical(line_.text);
-        return std::move(line_);
+        m_line.size = m_size.value();
+        m_line.baseline = baseline;
+        m_line.box.y0 = baseline - 0.8f * m_line.size;
+        m_line.box.y1 = baseline + 0.25f * m_line.size;
+        m_line.bold = m_letters > 0 && m_boldLetters == m_letters;
+        m_line.text = visualToLogical(m_line.text);
+        return std::move(m_line);
     }
 
-    bool empty() const { return previous_ == nullptr; }
+    bool empty() const { return m_previous == nullptr; }
 
 private:
-    const PageText &page_;
-    Line line_;
-    Majority size_;
-    const Glyph *previous_ = nullptr;
-    bool blankPending_ = false, previousCjk_ = false;
-    int letters_ = 0, boldLetters_ = 0;
+    const PageText &m_page;
+    Line m_line;
+    Majority m_size;
+    const Glyph *m_previous = nullptr;
+    bool m_blankPending = false, m_previousCjk = false;
+    int m_letters = 0, m_boldLetters = 0;
 };
 
 // The glyphs of a piece left to right. Each fragment keeps its own order,

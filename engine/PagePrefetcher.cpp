@@ -66,8 +66,8 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
     review(doc, pageNumber, pageCount);
     // The read-ahead parsed the file after `doc` did; while the file still
     // matches `doc`, both parses saw the same content.
-    if (readAhead_ && doc->matches(doc->path(), doc->password())) {
-        if (auto page = readAhead_->take(pageNumber)) {
+    if (m_readAhead && doc->matches(doc->path(), doc->password())) {
+        if (auto page = m_readAhead->take(pageNumber)) {
             if (!page->text)
                 *error = std::move(page->error);
             return std::move(page->text);
@@ -78,33 +78,33 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
 
 bool PagePrefetcher::readingAhead() const
 {
-    return readAhead_ != nullptr;
+    return m_readAhead != nullptr;
 }
 
 void PagePrefetcher::follow(const std::shared_ptr<ParsedDocument> &doc)
 {
-    if (sameParse(doc_, doc))
+    if (sameParse(m_doc, doc))
         return;
     stopReadAhead();
-    doc_ = doc;
-    readsUntilReview_ = 0;
+    m_doc = doc;
+    m_readsUntilReview = 0;
 }
 
 void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int pageNumber, int pageCount)
 {
-    if (readsUntilReview_-- > 0)
+    if (m_readsUntilReview-- > 0)
         return;
-    readsUntilReview_ = ReviewInterval - 1;
-    if (readAhead_ && coresOverbooked())
+    m_readsUntilReview = ReviewInterval - 1;
+    if (m_readAhead && coresOverbooked())
         stopReadAhead();
-    else if (!readAhead_ && pageNumber < pageCount && coreToSpare())
+    else if (!m_readAhead && pageNumber < pageCount && coreToSpare())
         startReadAhead(doc, pageCount);
 }
 
 void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
 {
     try {
-        readAhead_ = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow);
+        m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow);
         ++pageReaders;
     } catch (const std::system_error &) {
         // No thread to be had: the pages are read directly.
@@ -113,9 +113,9 @@ void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, 
 
 void PagePrefetcher::stopReadAhead()
 {
-    if (!readAhead_)
+    if (!m_readAhead)
         return;
-    readAhead_.reset();
+    m_readAhead.reset();
     --pageReaders;
 }
 

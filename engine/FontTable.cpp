@@ -20,13 +20,13 @@ bool namesBoldFace(const std::string &name)
 
 std::uint16_t FontTable::indexOf(fz_context *ctx, fz_font *font)
 {
-    auto [it, added] = index_.try_emplace(font, 0);
+    auto [it, added] = m_index.try_emplace(font, 0);
     if (!added)
         return it->second;
-    it->second = static_cast<std::uint16_t>(std::min<std::size_t>(fonts_.size(), 0xFFFF));
+    it->second = static_cast<std::uint16_t>(std::min<std::size_t>(m_fonts.size(), 0xFFFF));
     std::string name = fz_font_name(ctx, font);
     const bool bold = fz_font_is_bold(ctx, font) != 0 || namesBoldFace(name);
-    fonts_.push_back({std::move(name), bold, fz_font_is_italic(ctx, font) != 0});
+    m_fonts.push_back({std::move(name), bold, fz_font_is_italic(ctx, font) != 0});
     return it->second;
 }
 

@@ -31,7 +31,7 @@ public:
     EngineHandle(const EngineHandle &) = delete;
     EngineHandle &operator=(const EngineHandle &) = delete;
 
-    bool valid() const { return ctx_ != nullptr; }
+    bool valid() const { return m_ctx != nullptr; }
 
     void setOption(const char *optlist);
     int openDocument(const std::string &path, const char *optlist);
@@ -40,8 +40,8 @@ public:
     int processPage(int doc, int pageNumber, const char *optlist);
     const char *xmlData(int doc, size_t *length);
 
-    const std::string &errorText() const { return error_; }
-    void setError(std::string text) { error_ = std::move(text); }
+    const std::string &errorText() const { return m_error; }
+    void setError(std::string text) { m_error = std::move(text); }
 
 private:
     OpenDocument *find(int doc);
@@ -50,14 +50,14 @@ private:
     bool appendPage(OpenDocument &open, int pageNumber);
 
     // Declared first so that everything parsed with it is released before it.
-    ContextPtr ctx_;
-    std::string error_;
-    std::map<int, std::unique_ptr<OpenDocument>> documents_;
-    int nextDocument_ = 0;
+    ContextPtr m_ctx;
+    std::string m_error;
+    std::map<int, std::unique_ptr<OpenDocument>> m_documents;
+    int m_nextDocument = 0;
     // The last parses, kept after their documents close, so that reopening an
     // unchanged file for every page costs a lookup instead of a parse.
-    std::shared_ptr<ParsedDocument> cache_[2];
-    PagePrefetcher pages_;
+    std::shared_ptr<ParsedDocument> m_cache[2];
+    PagePrefetcher m_pages;
 };
 
 } // namespace tet

@@ -62,14 +62,14 @@ std::optional<OptionList> OptionList::parse(std::string_view text, std::string *
                 ++pos;
             value = std::string(text.substr(valueStart, pos - valueStart));
         }
-        list.values_[key] = value;
+        list.m_values[key] = value;
     }
 }
 
 std::string OptionList::value(const std::string &key) const
 {
-    auto it = values_.find(key);
-    return it == values_.end() ? std::string() : it->second;
+    auto it = m_values.find(key);
+    return it == m_values.end() ? std::string() : it->second;
 }
 
 std::string OptionList::quote(std::string_view value)

@@ -40,19 +40,19 @@ private:
     bool due(int pageNumber) const;
     int wanted() const;
 
-    const std::string path_;
-    const std::string password_;
-    const int pageCount_;
-    const int window_;
+    const std::string m_path;
+    const std::string m_password;
+    const int m_pageCount;
+    const int m_window;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int first_;  // the first page still wanted
-    bool running_ = true;
-    bool stopping_ = false;
-    std::map<int, ReadPage> ready_;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_first;  // the first page still wanted
+    bool m_running = true;
+    bool m_stopping = false;
+    std::map<int, ReadPage> m_ready;
 
-    std::thread thread_;  // last: starts once the state above exists
+    std::thread m_thread;  // last: starts once the state above exists
 };
 
 } // namespace tet

@@ -84,21 +84,21 @@ bool startsListItem(const Line &previous, const Line &line)
 // The paragraph being built inside one block.
 class BlockParagraph {
 public:
-    BlockParagraph(const std::vector<Line> &lines, Margins margins) : lines_(lines), margins_(margins) {}
+    BlockParagraph(const std::vector<Line> &lines, Margins margins) : m_lines(lines), m_margins(margins) {}
 
     void start(std::size_t line)
     {
-        first_ = line;
-        count_ = 1;
+        m_first = line;
+        m_count = 1;
     }
 
     bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
     {
-        const Line &previous = lines_[previousIndex], &line = lines_[lineIndex];
-        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, margins_))
+        const Line &previous = m_lines[previousIndex], &line = m_lines[lineIndex];
+        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, m_margins))
             return false;
         const float tolerance = sameEdge * line.size;
-        if (count_ == 1 && opensHangingIndent(previous))
+        if (m_count == 1 && opensHangingIndent(previous))
             return line.box.x0 > previous.box.x0 - tolerance && line.box.x0 < previous.box.x0 + maxHangingIndent * line.size;
         return std::fabs(line.box.x0 - expectedLeft(previous)) < tolerance;
     }
@@ -107,15 +107,15 @@ public:
     // column, so it is no first line.
     void resume(std::size_t line)
     {
-        first_ = line;
-        count_ = 2;
-        bodyLeft_ = lines_[line].box.x0;
+        m_first = line;
+        m_count = 2;
+        m_bodyLeft = m_lines[line].box.x0;
     }
 
     void add(std::size_t line)
     {
-        if (++count_ == 2)
-            bodyLeft_ = lines_[line].box.x0;
+        if (++m_count == 2)
+            m_bodyLeft = m_lines[line].box.x0;
     }
 
 private:
@@ -123,20 +123,20 @@ private:
     // list label, or a first line that is itself not indented.
     bool opensHangingIndent(const Line &first) const
     {
-        return startsWithLabel(first) || first.box.x0 < margins_.left + sameEdge * first.size;
+        return startsWithLabel(first) || first.box.x0 < m_margins.left + sameEdge * first.size;
     }
 
     // Where a continuation line of this paragraph starts: under the second
     // line, or, after a first line, at the block's left edge.
     float expectedLeft(const Line &previous) const
     {
-        return count_ >= 2 ? bodyLeft_ : std::min(previous.box.x0, margins_.left);
+        return m_count >= 2 ? m_bodyLeft : std::min(previous.box.x0, m_margins.left);
     }
 
-    const std::vector<Line> &lines_;
-    Margins margins_;
-    std::size_t first_ = 0, count_ = 0;
-    float bodyLeft_ = 0;
+    const std::vector<Line> &m_lines;
+    Margins m_margins;
+    std::size_t m_first = 0, m_count = 0;
+    float m_bodyLeft = 0;
 };
 
 // Whether the first line of the next block goes on with the paragraph that

@@ -20,11 +20,11 @@ bool sameSize(const Line &a, const Line &b)
 class Neighbours {
 public:
     explicit Neighbours(const std::vector<Line> &lines, const std::vector<std::size_t> &order)
-        : above_(lines.size(), none), below_(lines.size(), none)
+        : m_above(lines.size(), none), m_below(lines.size(), none)
     {
         for (std::size_t i = 0; i < order.size(); ++i) {
-            above_[order[i]] = nearest(lines, order, i, -1);
-            below_[order[i]] = nearest(lines, order, i, +1);
+            m_above[order[i]] = nearest(lines, order, i, -1);
+            m_below[order[i]] = nearest(lines, order, i, +1);
         }
     }
 
@@ -32,8 +32,8 @@ public:
     // directly below.
     std::size_t uniqueAbove(std::size_t line) const
     {
-        std::size_t above = above_[line];
-        return above != none && below_[above] == line ? above : none;
+        std::size_t above = m_above[line];
+        return above != none && m_below[above] == line ? above : none;
     }
 
 private:
@@ -59,7 +59,7 @@ private:
         return found;
     }
 
-    std::vector<std::size_t> above_, below_;
+    std::vector<std::size_t> m_above, m_below;
 };
 
 // The usual distance between baselines per font size: the lower quartile of
@@ -67,27 +67,27 @@ private:
 // tell too little, so then the pitch of ordinary single spacing caps it.
 class Pitches {
 public:
-    void add(float size, float distance) { distances_[key(size)].push_back(distance); }
+    void add(float size, float distance) { m_distances[key(size)].push_back(distance); }
     void finish()
     {
-        for (auto &[doubledSize, values] : distances_) {
+        for (auto &[doubledSize, values] : m_distances) {
             std::sort(values.begin(), values.end());
             float quartile = values[values.size() / 4];
-            pitch_[doubledSize] = values.size() >= minSamples ? quartile : std::min(quartile, defaultPitch * doubledSize / 2.0f);
+            m_pitch[doubledSize] = values.size() >= minSamples ? quartile : std::min(quartile, defaultPitch * doubledSize / 2.0f);
         }
     }
     float pitch(float size) const
     {
-        auto it = pitch_.find(key(size));
-        return it == pitch_.end() ? defaultPitch * size : it->second;
+        auto it = m_pitch.find(key(size));
+        return it == m_pitch.end() ? defaultPitch * size : it->second;
     }
 
 private:
     static constexpr std::size_t minSamples = 3;
     static constexpr float defaultPitch = 1.3f;
     static int key(float size) { return static_cast<int>(std::lround(size * 2)); }  // half points
-    std::map<int, std::vector<float>> distances_;
-    std::map<int, float> pitch_;
+    std::map<int, std::vector<float>> m_distances;
+    std::map<int, float> m_pitch;
 };
 
 Box unite(const Box &a, const Box &b)

@@ -18,7 +18,7 @@ public:
     // that is never closed); the error text says where.
     static std::optional<OptionList> parse(std::string_view text, std::string *error = nullptr);
 
-    bool has(const std::string &key) const { return values_.count(key) != 0; }
+    bool has(const std::string &key) const { return m_values.count(key) != 0; }
     std::string value(const std::string &key) const;
 
     // Wraps a value in braces with the escapes above, so that parse() gives
@@ -26,7 +26,7 @@ public:
     static std::string quote(std::string_view value);
 
 private:
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> m_values;
 };
 
 } // namespace tet

@@ -38,9 +38,9 @@ private:
 
     // The parse the read-ahead belongs to; weak, so that it leaves with the
     // handle's cache, and never mistaken for a later parse at the same address.
-    std::weak_ptr<ParsedDocument> doc_;
-    std::unique_ptr<ReadAhead> readAhead_;
-    int readsUntilReview_ = 0;
+    std::weak_ptr<ParsedDocument> m_doc;
+    std::unique_ptr<ReadAhead> m_readAhead;
+    int m_readsUntilReview = 0;
 };
 
 } // namespace tet

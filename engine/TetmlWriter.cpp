@@ -55,25 +55,25 @@ void TetmlWriter::appendEscaped(std::string &out, std::string_view utf8)
 
 void TetmlWriter::begin(std::string_view fileName, long long fileSize)
 {
-    xml_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TET>\n<Document filename=\"";
-    appendEscaped(xml_, fileName);
-    xml_ += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
+    m_xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TET>\n<Document filename=\"";
+    appendEscaped(m_xml, fileName);
+    m_xml += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
 }
 
 void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs)
 {
-    xml_ += "<Page number=\"" + std::to_string(pageNumber) + "\">\n<Content granularity=\"page\">\n";
+    m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\">\n<Content granularity=\"page\">\n";
     for (const std::string &paragraph : paragraphs) {
-        xml_ += "<Para><Text>";
-        appendEscaped(xml_, paragraph);
-        xml_ += "</Text></Para>\n";
+        m_xml += "<Para><Text>";
+        appendEscaped(m_xml, paragraph);
+        m_xml += "</Text></Para>\n";
     }
-    xml_ += "</Content>\n</Page>\n";
+    m_xml += "</Content>\n</Page>\n";
 }
 
 void TetmlWriter::end()
 {
-    xml_ += "</Pages>\n</Document>\n</TET>\n";
+    m_xml += "</Pages>\n</Document>\n</TET>\n";
 }
 
 } // namespace tet

@@ -13,7 +13,7 @@ std::optional<OptionList> parseOptions(const char *optlist, std::string &error)
 
 } // namespace
 
-EngineHandle::EngineHandle() : ctx_(newQuietContext()) {}
+EngineHandle::EngineHandle() : m_ctx(newQuietContext()) {}
 
 // Handle-wide options are checked but have no effect: "searchpath" names
 // character maps, and MuPDF carries its own.
@@ -21,27 +21,27 @@ void EngineHandle::setOption(const char *optlist)
 {
     std::string error;
     if (!parseOptions(optlist, error))
-        error_ = error;
+        m_error = error;
 }
 
 std::shared_ptr<ParsedDocument> EngineHandle::cachedOrParsed(const std::string &path, const std::string &password,
                                                              bool structureOnly)
 {
-    for (auto &entry : cache_) {
+    for (auto &entry : m_cache) {
         if (entry && entry->matches(path, password) && (structureOnly || entry->textAvailable()))
             return entry;
     }
-    auto parsed = ParsedDocument::open(ctx_.get(), path, password, structureOnly, &error_);
+    auto parsed = ParsedDocument::open(m_ctx.get(), path, password, structureOnly, &m_error);
     if (parsed) {
-        cache_[1] = std::move(cache_[0]);
-        cache_[0] = parsed;
+        m_cache[1] = std::move(m_cache[0]);
+        m_cache[0] = parsed;
     }
     return parsed;
 }
 
 int EngineHandle::openDocument(const std::string &path, const char *optlist)
 {
-    auto options = parseOptions(optlist, error_);
+    auto options = parseOptions(optlist, m_error);
     if (!options)
         return -1;
     auto open = std::make_unique<OpenDocument>();
@@ -52,21 +52,21 @@ int EngineHandle::openDocument(const std::string &path, const char *optlist)
         return -1;
     if (open->wantsTetml)
         open->tetml.begin(path, open->parsed->fileSize());
-    int id = nextDocument_++;
-    documents_.emplace(id, std::move(open));
+    int id = m_nextDocument++;
+    m_documents.emplace(id, std::move(open));
     return id;
 }
 
 void EngineHandle::closeDocument(int doc)
 {
-    documents_.erase(doc);
+    m_documents.erase(doc);
 }
 
 OpenDocument *EngineHandle::find(int doc)
 {
-    auto it = documents_.find(doc);
-    if (it == documents_.end()) {
-        error_ = "Invalid document handle " + std::to_string(doc);
+    auto it = m_documents.find(doc);
+    if (it == m_documents.end()) {
+        m_error = "Invalid document handle " + std::to_string(doc);
         return nullptr;
     }
     return it->second.get();
@@ -79,23 +79,23 @@ double EngineHandle::pcosNumber(int doc, const char *path)
         return -1;
     const std::string query = path ? path : "";
     if (query == "length:pages")
-        return open->parsed->pageCount(&error_);
+        return open->parsed->pageCount(&m_error);
     if (query == "encrypt/user")
         return open->parsed->needsUserPassword() ? 1 : 0;
-    error_ = "Unknown pCOS path '" + query + "'";
+    m_error = "Unknown pCOS path '" + query + "'";
     return -1;
 }
 
 bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
 {
-    int count = open.parsed->pageCount(&error_);
+    int count = open.parsed->pageCount(&m_error);
     if (count < 0)
         return false;
     if (pageNumber < 1 || pageNumber > count) {
-        error_ = "Page number " + std::to_string(pageNumber) + " out of range 1.." + std::to_string(count);
+        m_error = "Page number " + std::to_string(pageNumber) + " out of range 1.." + std::to_string(count);
         return false;
     }
-    auto page = pages_.read(ctx_.get(), open.parsed, pageNumber, count, &error_);
+    auto page = m_pages.read(m_ctx.get(), open.parsed, pageNumber, count, &m_error);
     if (!page)
         return false;
     if (!open.wantsTetml)
@@ -112,7 +112,7 @@ int EngineHandle::processPage(int doc, int pageNumber, const char *optlist)
     OpenDocument *open = find(doc);
     if (!open)
         return -1;
-    auto options = parseOptions(optlist, error_);
+    auto options = parseOptions(optlist, m_error);
     if (!options)
         return -1;
     if (pageNumber == 0) {
@@ -123,7 +123,7 @@ int EngineHandle::processPage(int doc, int pageNumber, const char *optlist)
         return 1;
     }
     if (open->structureOnly && !open->parsed->textAvailable()) {
-        error_ = "Page processing is not allowed: the document needs its password";
+        m_error = "Page processing is not allowed: the document needs its password";
         return -1;
     }
     return appendPage(*open, pageNumber) ? 1 : -1;
@@ -135,7 +135,7 @@ const char *EngineHandle::xmlData(int doc, size_t *length)
     if (!open)
         return nullptr;
     if (!open->wantsTetml) {
-        error_ = "The document was not opened for TETML output";
+        m_error = "The document was not opened for TETML output";
         return nullptr;
     }
     if (length)

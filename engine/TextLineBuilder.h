@@ -38,7 +38,7 @@ inline layout::Box characterBox(Vec2 start, Vec2 end, const SpanStyle &style)
 // judges them from the glyph boxes.
 class TextLineBuilder {
 public:
-    explicit TextLineBuilder(layout::PageText &page) : page_(page) {}
+    explicit TextLineBuilder(layout::PageText &page) : m_page(page) {}
 
     // One text item: ucs drawn from start to end. Items without a glyph of
     // their own (hasGlyph false) carry further characters of the previous
@@ -53,9 +53,9 @@ private:
     void startLine(const SpanStyle &style);
     void append(char32_t c, Vec2 start, Vec2 end, const SpanStyle &style);
 
-    layout::PageText &page_;
-    Vec2 pen_;               // where the last placed glyph ended
-    char32_t lastChar_ = 0;  // the last placed glyph's character
+    layout::PageText &m_page;
+    Vec2 m_pen;               // where the last placed glyph ended
+    char32_t m_lastChar = 0;  // the last placed glyph's character
 };
 
 } // namespace tet

@@ -33,32 +33,32 @@ OwnParse openOwnParse(const std::string &path, const std::string &password)
 } // namespace
 
 ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window)
-    : path_(std::move(path)), password_(std::move(password)), pageCount_(pageCount), window_(window),
-      first_(pageCount + 1), thread_(&ReadAhead::run, this)
+    : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
+      m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
 {
 }
 
 ReadAhead::~ReadAhead()
 {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
     }
-    changed_.notify_all();
-    thread_.join();
+    m_changed.notify_all();
+    m_thread.join();
 }
 
 std::optional<ReadPage> ReadAhead::take(int pageNumber)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ready_.contains(pageNumber) || !due(pageNumber); });
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_ready.contains(pageNumber) || !due(pageNumber); });
     std::optional<ReadPage> page;
-    if (auto it = ready_.find(pageNumber); it != ready_.end())
+    if (auto it = m_ready.find(pageNumber); it != m_ready.end())
         page = std::move(it->second);
-    first_ = pageNumber + 1;
-    std::erase_if(ready_, [&](const auto &entry) { return entry.first < first_ || entry.first >= first_ + window_; });
+    m_first = pageNumber + 1;
+    std::erase_if(m_ready, [&](const auto &entry) { return entry.first < m_first || entry.first >= m_first + m_window; });
     lock.unlock();
-    changed_.notify_all();
+    m_changed.notify_all();
     return page;
 }
 
@@ -67,16 +67,16 @@ std::optional<ReadPage> ReadAhead::take(int pageNumber)
 void ReadAhead::run()
 {
     try {
-        OwnParse own = openOwnParse(path_, password_);
+        OwnParse own = openOwnParse(m_path, m_password);
         if (own.parsed)
             readPages(own.context.get(), own.parsed->document());
     } catch (...) {
     }
     {
-        std::lock_guard lock(mutex_);
-        running_ = false;
+        std::lock_guard lock(m_mutex);
+        m_running = false;
     }
-    changed_.notify_all();
+    m_changed.notify_all();
 }
 
 void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
@@ -84,34 +84,34 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
     for (;;) {
         int page = 0;
         {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return stopping_ || wanted() != 0; });
-            if (stopping_)
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_stopping || wanted() != 0; });
+            if (m_stopping)
                 return;
             page = wanted();
         }
         ReadPage read;
         read.text = collectPageText(ctx, doc, page, &read.error);
         {
-            std::lock_guard lock(mutex_);
-            if (page >= first_ && page < first_ + window_)
-                ready_.emplace(page, std::move(read));
+            std::lock_guard lock(m_mutex);
+            if (page >= m_first && page < m_first + m_window)
+                m_ready.emplace(page, std::move(read));
         }
-        changed_.notify_all();
+        m_changed.notify_all();
     }
 }
 
 // Whether the thread will read the page without being asked again.
 bool ReadAhead::due(int pageNumber) const
 {
-    return running_ && pageNumber >= first_ && pageNumber < first_ + window_ && pageNumber <= pageCount_;
+    return m_running && pageNumber >= m_first && pageNumber < m_first + m_window && pageNumber <= m_pageCount;
 }
 
 int ReadAhead::wanted() const
 {
-    const int last = std::min(pageCount_, first_ + window_ - 1);
-    for (int page = first_; page <= last; ++page) {
-        if (!ready_.contains(page))
+    const int last = std::min(m_pageCount, m_first + m_window - 1);
+    for (int page = m_first; page <= last; ++page) {
+        if (!m_ready.contains(page))
             return page;
     }
     return 0;

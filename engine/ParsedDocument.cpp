@@ -59,13 +59,13 @@ fz_document *parse(fz_context *ctx, const std::string &path, std::string *error)
 
 ParsedDocument::ParsedDocument(fz_context *ctx, fz_document *doc, std::string path, std::string password,
                                FileStamp stamp)
-    : ctx_(ctx), doc_(doc), path_(std::move(path)), password_(std::move(password)), stamp_(stamp)
+    : m_ctx(ctx), m_doc(doc), m_path(std::move(path)), m_password(std::move(password)), m_stamp(stamp)
 {
 }
 
 ParsedDocument::~ParsedDocument()
 {
-    fz_drop_document(ctx_, doc_);
+    fz_drop_document(m_ctx, m_doc);
 }
 
 std::shared_ptr<ParsedDocument> ParsedDocument::open(fz_context *ctx, const std::string &path,
@@ -90,9 +90,9 @@ std::shared_ptr<ParsedDocument> ParsedDocument::open(fz_context *ctx, const std:
         *error = std::string("Cannot read encryption of PDF document: ") + fz_caught_message(ctx);
         return nullptr;
     }
-    parsed->needsUserPassword_ = needs != 0;
-    parsed->authenticated_ = authenticated != 0;
-    if (!parsed->authenticated_ && !structureOnly) {
+    parsed->m_needsUserPassword = needs != 0;
+    parsed->m_authenticated = authenticated != 0;
+    if (!parsed->m_authenticated && !structureOnly) {
         *error = password.empty() ? "Document is protected by a password; a password is required to open it"
                                   : "The password is not correct for this document";
         return nullptr;
@@ -102,25 +102,25 @@ std::shared_ptr<ParsedDocument> ParsedDocument::open(fz_context *ctx, const std:
 
 bool ParsedDocument::matches(const std::string &path, const std::string &password) const
 {
-    if (path != path_ || password != password_)
+    if (path != m_path || password != m_password)
         return false;
     FileStamp now;
     std::string ignored;
-    return readStamp(path, now, &ignored) && now == stamp_;
+    return readStamp(path, now, &ignored) && now == m_stamp;
 }
 
 int ParsedDocument::pageCount(std::string *error)
 {
-    if (pageCount_ >= 0)
-        return pageCount_;
+    if (m_pageCount >= 0)
+        return m_pageCount;
     int count = -1;
     fz_var(count);
-    fz_try(ctx_) count = fz_count_pages(ctx_, doc_);
-    fz_catch(ctx_) {
-        *error = std::string("Cannot count the pages: ") + fz_caught_message(ctx_);
+    fz_try(m_ctx) count = fz_count_pages(m_ctx, m_doc);
+    fz_catch(m_ctx) {
+        *error = std::string("Cannot count the pages: ") + fz_caught_message(m_ctx);
         return -1;
     }
-    pageCount_ = count;
+    m_pageCount = count;
     return count;
 }
 

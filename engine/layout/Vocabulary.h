@@ -31,9 +31,9 @@ private:
 
     void addToken(std::u32string_view token);
 
-    std::set<int> pages_;
-    WordSet words_;
-    WordSet hyphenated_;
+    std::set<int> m_pages;
+    WordSet m_words;
+    WordSet m_hyphenated;
 };
 
 } // namespace tet::layout

@@ -13,11 +13,11 @@ bool isWordCharacter(char32_t c)
 // FNV-1a over the lower-cased characters.
 class WordHash {
 public:
-    void add(char32_t c) { value_ = (value_ ^ toLower(c)) * 0x100000001b3ULL; }
-    std::uint64_t value() const { return value_; }
+    void add(char32_t c) { m_value = (m_value ^ toLower(c)) * 0x100000001b3ULL; }
+    std::uint64_t value() const { return m_value; }
 
 private:
-    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+    std::uint64_t m_value = 0xcbf29ce484222325ULL;
 };
 
 std::uint64_t hashOf(std::u32string_view word)
@@ -57,7 +57,7 @@ void Vocabulary::addToken(std::u32string_view token)
         if (isHyphen(c)) {
             compound = true;
             if (!partEmpty)
-                words_.insert(part.value());
+                m_words.insert(part.value());
             part = WordHash();
             partEmpty = true;
         } else {
@@ -66,14 +66,14 @@ void Vocabulary::addToken(std::u32string_view token)
         }
     }
     if (!partEmpty)
-        words_.insert(part.value());
+        m_words.insert(part.value());
     if (compound)
-        hyphenated_.insert(whole.value());
+        m_hyphenated.insert(whole.value());
 }
 
 void Vocabulary::addPage(int pageNumber, const PageLayout &page)
 {
-    if (!pages_.insert(pageNumber).second)
+    if (!m_pages.insert(pageNumber).second)
         return;
     for (const auto &paragraph : page.paragraphs) {
         bool previousCut = false;
@@ -96,12 +96,12 @@ void Vocabulary::addPage(int pageNumber, const PageLayout &page)
 
 bool Vocabulary::hasWord(std::u32string_view word) const
 {
-    return word.size() >= minLength && words_.contains(hashOf(word));
+    return word.size() >= minLength && m_words.contains(hashOf(word));
 }
 
 bool Vocabulary::hasHyphenated(std::u32string_view word) const
 {
-    return hyphenated_.contains(hashOf(word));
+    return m_hyphenated.contains(hashOf(word));
 }
 
 } // namespace tet::layout
