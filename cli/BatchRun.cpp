@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // How often the progress is redrawn and a waiting password question noticed.
-constexpr std::chrono::milliseconds ProgressInterval(200);
+constexpr std::chrono::milliseconds progressInterval(200);
 
 double secondsSince(Clock::time_point start)
 {
@@ -25,19 +25,19 @@ double secondsSince(Clock::time_point start)
 
 BatchRun::BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSettings &settings,
                    PasswordBroker &passwords, const int32_t &cancelFlag)
-    : FJobs(jobs), FSettings(settings), FPasswords(passwords), FCancelFlag(cancelFlag)
+    : m_jobs(jobs), m_settings(settings), m_passwords(passwords), m_cancelFlag(cancelFlag)
 {
-    FReports.reserve(jobs.size());
-    FSourceBytes.assign(jobs.size(), 0);
+    m_reports.reserve(jobs.size());
+    m_sourceBytes.assign(jobs.size(), 0);
     for (size_t i = 0; i < jobs.size(); ++i) {
         const ConversionJob &job = jobs[i];
         const FileOutcome start = job.skipped ? FileOutcome::SkippedExisting : FileOutcome::NotStarted;
-        FReports.push_back({job.source, job.output, start, 0});
+        m_reports.push_back({job.source, job.output, start, 0});
         if (job.skipped) {
-            FFinished.push_back(i);
+            m_finished.push_back(i);
         } else {
-            FPending.push_back(i);
-            FSourceBytes[i] = QFileInfo(job.source).size();
+            m_pending.push_back(i);
+            m_sourceBytes[i] = QFileInfo(job.source).size();
         }
     }
     takeBiggerFilesFirst();
@@ -47,79 +47,79 @@ BatchRun::BatchRun(const std::vector<ConversionJob> &jobs, const ConversionSetti
 // ran out of work, so the biggest files go first; equal sizes keep job order.
 void BatchRun::takeBiggerFilesFirst()
 {
-    std::stable_sort(FPending.begin(), FPending.end(),
-                     [this](size_t a, size_t b) { return FSourceBytes[a] > FSourceBytes[b]; });
-    std::reverse(FPending.begin(), FPending.end());
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [this](size_t a, size_t b) { return m_sourceBytes[a] > m_sourceBytes[b]; });
+    std::reverse(m_pending.begin(), m_pending.end());
 }
 
 std::vector<FileReport> BatchRun::run(int workerCount, ProgressDisplay &display, const PasswordQuestion &askPassword)
 {
     const Clock::time_point start = Clock::now();
-    const int total = static_cast<int>(FJobs.size());
+    const int total = static_cast<int>(m_jobs.size());
     {
         std::vector<std::jthread> workers;
-        const size_t threads = std::min(static_cast<size_t>(std::max(workerCount, 1)), FPending.size());
+        const size_t threads = std::min(static_cast<size_t>(std::max(workerCount, 1)), m_pending.size());
         for (size_t i = 0; i < threads; ++i)
             workers.emplace_back([this] { work(); });
 
-        ProgressSnapshot progress{0, total, 0, 0, 0, std::accumulate(FSourceBytes.begin(), FSourceBytes.end(), qint64(0))};
+        ProgressSnapshot progress{0, total, 0, 0, 0, std::accumulate(m_sourceBytes.begin(), m_sourceBytes.end(), qint64(0))};
         while (progress.filesDone < total) {
             for (const size_t index : waitForFinished()) {
-                const FileReport &report = FReports[index];
+                const FileReport &report = m_reports[index];
                 ++progress.filesDone;
                 progress.pagesDone += report.pages;
-                progress.bytesDone += FSourceBytes[index];
+                progress.bytesDone += m_sourceBytes[index];
                 display.fileDone(progress.filesDone, total, report);
             }
-            if (FPasswords.promptWanted()) {
+            if (m_passwords.promptWanted()) {
                 display.clear();
-                FPasswords.answer(askPassword());
+                m_passwords.answer(askPassword());
             }
             progress.elapsedSeconds = secondsSince(start);
             display.update(progress);
         }
     } // the workers are joined here
     display.clear();
-    return FReports;
+    return m_reports;
 }
 
 void BatchRun::work()
 {
     blockInterruptInThisThread();
     while (const std::optional<size_t> index = takeJob()) {
-        const ConversionJob &job = FJobs[*index];
-        if (isFlagSet(FCancelFlag))
+        const ConversionJob &job = m_jobs[*index];
+        if (isFlagSet(m_cancelFlag))
             finish(*index, {job.source, job.output, FileOutcome::NotStarted, 0});
         else
-            finish(*index, convertFile(job, FSettings, FPasswords, FCancelFlag));
+            finish(*index, convertFile(job, m_settings, m_passwords, m_cancelFlag));
     }
 }
 
 std::optional<size_t> BatchRun::takeJob()
 {
-    const std::lock_guard lock(FMutex);
-    if (FPending.empty())
+    const std::lock_guard lock(m_mutex);
+    if (m_pending.empty())
         return std::nullopt;
-    const size_t index = FPending.back();
-    FPending.pop_back();
+    const size_t index = m_pending.back();
+    m_pending.pop_back();
     return index;
 }
 
 void BatchRun::finish(size_t index, FileReport report)
 {
     {
-        const std::lock_guard lock(FMutex);
-        FReports[index] = std::move(report);
-        FFinished.push_back(index);
+        const std::lock_guard lock(m_mutex);
+        m_reports[index] = std::move(report);
+        m_finished.push_back(index);
     }
-    FChanged.notify_one();
+    m_changed.notify_one();
 }
 
 std::vector<size_t> BatchRun::waitForFinished()
 {
-    std::unique_lock lock(FMutex);
-    FChanged.wait_for(lock, ProgressInterval, [this] { return !FFinished.empty(); });
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, progressInterval, [this] { return !m_finished.empty(); });
     std::vector<size_t> finished;
-    finished.swap(FFinished);
+    finished.swap(m_finished);
     return finished;
 }

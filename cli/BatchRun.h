@@ -39,15 +39,15 @@ private:
     void finish(size_t index, FileReport report);
     std::vector<size_t> waitForFinished();
 
-    const std::vector<ConversionJob> &FJobs;
-    const ConversionSettings &FSettings;
-    PasswordBroker &FPasswords;
-    const int32_t &FCancelFlag;
+    const std::vector<ConversionJob> &m_jobs;
+    const ConversionSettings &m_settings;
+    PasswordBroker &m_passwords;
+    const int32_t &m_cancelFlag;
 
-    std::vector<FileReport> FReports; // sized once; entry i is written by one worker, then read after finish(i)
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::vector<size_t> FPending;  // jobs not yet taken, the next one at the back
-    std::vector<size_t> FFinished; // finished since the progress last looked
-    std::vector<qint64> FSourceBytes; // size of each job's source; 0 for a skipped job
+    std::vector<FileReport> m_reports; // sized once; entry i is written by one worker, then read after finish(i)
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<size_t> m_pending;  // jobs not yet taken, the next one at the back
+    std::vector<size_t> m_finished; // finished since the progress last looked
+    std::vector<qint64> m_sourceBytes; // size of each job's source; 0 for a skipped job
 };

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "PageListSyntax.h"
+#include "PageList.h"
 #include "RunSummary.h"
 
 #include <CLI/CLI.hpp>
@@ -61,10 +61,10 @@ QStringList decodedPaths(const std::vector<std::string> &paths)
 // What is wrong with the first bad item of a list that is not a page list.
 QString offendingItem(const QString &text)
 {
-    for (const QString &item : SplitPageListText(text, u',')) {
+    for (const QString &item : splitPageListText(text, u',')) {
         if (item.isEmpty())
             return QStringLiteral("a stray comma");
-        if (!CheckPageRange(item))
+        if (!isPageList(item))
             return QStringLiteral("\"%1\" is not a page (1-9999) or a range of pages such as 3-7").arg(item);
     }
     return QStringLiteral("it is not a list of pages");
@@ -137,9 +137,9 @@ CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
 
 QString pageListProblem(const QString &text)
 {
-    if (SplitPageListText(text, u',').isEmpty())
+    if (splitPageListText(text, u',').isEmpty())
         return QStringLiteral("the page list is empty");
-    if (CheckPageRange(text))
+    if (isPageList(text))
         return {};
     return QStringLiteral("invalid page list \"%1\": %2").arg(text, offendingItem(text));
 }

@@ -1,7 +1,7 @@
 #include "FileConverter.h"
 
 #include "Interrupt.h"
-#include "UnitPdfProcess.h"
+#include "PdfProbe.h"
 #include "nvpdf.h"
 
 #include <QFile>
@@ -20,7 +20,7 @@ QString noPromptText(const QString &)
 PageArray selectedPages(const std::optional<QString> &pageList, int pageCount)
 {
     if (pageList)
-        return GetSelectedPages(*pageList);
+        return parsePageList(*pageList);
     return {PageRange{1, std::max(pageCount, 1)}};
 }
 
@@ -38,7 +38,7 @@ int pagesWithin(const PageArray &ranges, int pageCount)
 
 FileOutcome probeFailure(int pageCount)
 {
-    return pageCount == TNVPdfProcess::PasswordCancelled ? FileOutcome::PasswordMissing : FileOutcome::CannotOpen;
+    return pageCount == PdfProbe::PasswordCancelled ? FileOutcome::PasswordMissing : FileOutcome::CannotOpen;
 }
 
 } // namespace
@@ -48,8 +48,8 @@ FileReport convertFile(const ConversionJob &job, const ConversionSettings &setti
 {
     FileReport report{job.source, job.output, FileOutcome::NotStarted, 0};
     BrokerPasswordPrompt prompt(passwords);
-    TNVPdfProcess probe(prompt, noPromptText);
-    const int pageCount = probe.GetPageCount(job.source);
+    PdfProbe probe(prompt, noPromptText);
+    const int pageCount = probe.pageCount(job.source);
     if (pageCount < 0) {
         report.outcome = probeFailure(pageCount);
         return report;
@@ -58,9 +58,9 @@ FileReport convertFile(const ConversionJob &job, const ConversionSettings &setti
         return report;
 
     PageArray ranges = selectedPages(settings.pageList, pageCount);
-    const QByteArray options = probe.GetPswByFilename(job.source);
+    const QByteArray options = probe.openOptionsFor(job.source);
     const int32_t result =
-        getText(TNVPdfProcess::ConveRt2UT8(job.source).constData(), TNVPdfProcess::ConveRt2ACP(job.output).constData(),
+        getText(PdfProbe::utf8Path(job.source).constData(), PdfProbe::localPath(job.output).constData(),
                 ranges.data(), static_cast<int32_t>(ranges.size()), options.isEmpty() ? nullptr : options.constData(),
                 &cancelFlag, 0, nullptr, settings.pageMarkers, settings.utf16);
     report.outcome = outcomeOfResultCode(result);

@@ -24,9 +24,9 @@ void setFlag(int32_t &flag);
 // A cancel flag as the folder scan polls it.
 class FlagCancelSource : public ICancelSource {
 public:
-    explicit FlagCancelSource(const int32_t &flag) : FFlag(flag) {}
-    bool IsCancel() const override { return isFlagSet(FFlag); }
+    explicit FlagCancelSource(const int32_t &flag) : m_flag(flag) {}
+    bool isCancel() const override { return isFlagSet(m_flag); }
 
 private:
-    const int32_t &FFlag;
+    const int32_t &m_flag;
 };

@@ -1,7 +1,7 @@
 #include "JobList.h"
 
 #include "OutputNaming.h"
-#include "UnitUtility.h"
+#include "PathUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 // The naming step shows the taken name in a dialog; a batch run has none.
 class NoSameNameQuestion : public ISameNameQuestion {
 public:
-    void SetFileName(const QString &) override {}
+    void setFileName(const QString &) override {}
 };
 
 // The file name without its extension; a name without one is kept whole, so
@@ -20,7 +20,7 @@ public:
 QString baseNameOf(const QString &source)
 {
     const QString fileName = QFileInfo(source).fileName();
-    const QString base = ExtractNameNoExt(fileName);
+    const QString base = extractNameNoExt(fileName);
     return base.isEmpty() ? fileName : base;
 }
 
@@ -40,7 +40,7 @@ ConversionJob jobFor(const QString &source, const QString &firstChoice, Collisio
     if (mode == CollisionMode::Overwrite && !takenInRun)
         return {source, firstChoice, false};
     NoSameNameQuestion noQuestion;
-    return {source, ResolveTakenName(firstChoice, SameNameRename, noQuestion, isTaken), false};
+    return {source, resolveTakenName(firstChoice, SameNameRename, noQuestion, isTaken), false};
 }
 
 } // namespace
@@ -48,14 +48,14 @@ ConversionJob jobFor(const QString &source, const QString &firstChoice, Collisio
 QString firstChoiceOutput(const QString &source, const QString &outputFolder)
 {
     const QString folder = outputFolder.isEmpty() ? QFileInfo(source).path() : outputFolder;
-    return QDir::cleanPath(AddTrailingSlash(folder) + baseNameOf(source) + QStringLiteral(".txt"));
+    return QDir::cleanPath(addTrailingSlash(folder) + baseNameOf(source) + QStringLiteral(".txt"));
 }
 
 std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &outputFolder, CollisionMode mode,
                                      const std::function<bool(const QString &)> &fileExists)
 {
     std::vector<ConversionJob> jobs;
-    // Paths the run must not write: outputs chosen so far, and the sources,
+    // paths the run must not write: outputs chosen so far, and the sources,
     // so that a PDF named "x.txt" is never replaced by its own text.
     QSet<QString> claimedPaths;
     for (const QString &source : sources)

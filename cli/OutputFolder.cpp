@@ -1,12 +1,12 @@
 #include "OutputFolder.h"
 
-#include "UnitUtility.h"
+#include "PathUtils.h"
 
 QString outputFolderProblem(const QString &folder)
 {
-    if (!CreateFolderPath(folder))
+    if (!createFolderPath(folder))
         return QStringLiteral("cannot create the output folder %1").arg(folder);
-    if (GetFolderState(folder) != FolderStateWritable)
+    if (getFolderState(folder) != FolderStateWritable)
         return QStringLiteral("cannot create files in the output folder %1").arg(folder);
     return {};
 }

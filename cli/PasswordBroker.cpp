@@ -1,40 +1,40 @@
 #include "PasswordBroker.h"
 
 PasswordBroker::PasswordBroker(std::optional<QString> given, bool mayPrompt)
-    : FPassword(std::move(given)), FSettled(FPassword.has_value() || !mayPrompt)
+    : m_password(std::move(given)), m_settled(m_password.has_value() || !mayPrompt)
 {
 }
 
 std::optional<QString> PasswordBroker::password()
 {
-    std::unique_lock lock(FMutex);
-    if (!FSettled)
-        FWanted = true;
-    FAnswered.wait(lock, [this] { return FSettled; });
-    return FPassword;
+    std::unique_lock lock(m_mutex);
+    if (!m_settled)
+        m_wanted = true;
+    m_answered.wait(lock, [this] { return m_settled; });
+    return m_password;
 }
 
 bool PasswordBroker::promptWanted() const
 {
-    const std::lock_guard lock(FMutex);
-    return FWanted;
+    const std::lock_guard lock(m_mutex);
+    return m_wanted;
 }
 
 void PasswordBroker::answer(std::optional<QString> entered)
 {
     {
-        const std::lock_guard lock(FMutex);
-        FPassword = std::move(entered);
-        FSettled = true;
-        FWanted = false;
+        const std::lock_guard lock(m_mutex);
+        m_password = std::move(entered);
+        m_settled = true;
+        m_wanted = false;
     }
-    FAnswered.notify_all();
+    m_answered.notify_all();
 }
 
-std::optional<QString> BrokerPasswordPrompt::AskPassword(const QString &, const QString &)
+std::optional<QString> BrokerPasswordPrompt::askPassword(const QString &, const QString &)
 {
-    if (FAsked)
+    if (m_asked)
         return std::nullopt;
-    FAsked = true;
-    return FBroker.password();
+    m_asked = true;
+    return m_broker.password();
 }

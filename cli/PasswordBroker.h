@@ -25,22 +25,22 @@ public:
     void answer(std::optional<QString> entered);
 
 private:
-    mutable std::mutex FMutex;
-    std::condition_variable FAnswered;
-    std::optional<QString> FPassword;
-    bool FSettled;
-    bool FWanted = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_answered;
+    std::optional<QString> m_password;
+    bool m_settled;
+    bool m_wanted = false;
 };
 
 // The probe's password question for one file: the broker's password once;
 // a password that fails is not offered again for the same file.
 class BrokerPasswordPrompt : public IPasswordPrompt {
 public:
-    explicit BrokerPasswordPrompt(PasswordBroker &broker) : FBroker(broker) {}
+    explicit BrokerPasswordPrompt(PasswordBroker &broker) : m_broker(broker) {}
 
-    std::optional<QString> AskPassword(const QString &caption, const QString &prompt) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &prompt) override;
 
 private:
-    PasswordBroker &FBroker;
-    bool FAsked = false;
+    PasswordBroker &m_broker;
+    bool m_asked = false;
 };

@@ -17,30 +17,30 @@ public:
 
 class UpdatingLine : public ProgressDisplay {
 public:
-    explicit UpdatingLine(std::FILE *stream) : FStream(stream) {}
+    explicit UpdatingLine(std::FILE *stream) : m_stream(stream) {}
     void fileDone(int, int, const FileReport &) override {}
     void update(const ProgressSnapshot &snapshot) override
     {
-        write(FStream, QStringLiteral("\r") + progressLine(snapshot) + QStringLiteral("\x1b[K"));
+        write(m_stream, QStringLiteral("\r") + progressLine(snapshot) + QStringLiteral("\x1b[K"));
     }
-    void clear() override { write(FStream, QStringLiteral("\r\x1b[K")); }
+    void clear() override { write(m_stream, QStringLiteral("\r\x1b[K")); }
 
 private:
-    std::FILE *FStream;
+    std::FILE *m_stream;
 };
 
 class LinePerFile : public ProgressDisplay {
 public:
-    explicit LinePerFile(std::FILE *stream) : FStream(stream) {}
+    explicit LinePerFile(std::FILE *stream) : m_stream(stream) {}
     void fileDone(int filesDone, int filesTotal, const FileReport &report) override
     {
-        write(FStream, fileLine(filesDone, filesTotal, report) + u'\n');
+        write(m_stream, fileLine(filesDone, filesTotal, report) + u'\n');
     }
     void update(const ProgressSnapshot &) override {}
     void clear() override {}
 
 private:
-    std::FILE *FStream;
+    std::FILE *m_stream;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "SourceCollector.h"
 
-#include "UnitFileProc.h"
+#include "FolderScan.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -36,7 +36,7 @@ CollectedSources collectSources(const QStringList &paths, bool recursive, const 
         const QFileInfo info(path);
         if (info.isDir()) {
             QStringList found;
-            if (ScanFolder(path, QStringLiteral("*.pdf"), found, recursive, cancel) == ScanOutcome::Cancelled) {
+            if (scanFolder(path, QStringLiteral("*.pdf"), found, recursive, cancel) == ScanOutcome::Cancelled) {
                 collected.cancelled = true;
                 return collected;
             }

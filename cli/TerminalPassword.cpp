@@ -16,9 +16,9 @@ class EchoOff {
 public:
     EchoOff()
     {
-        FSaved = tcgetattr(STDIN_FILENO, &FOriginal) == 0;
-        if (FSaved) {
-            termios quiet = FOriginal;
+        m_saved = tcgetattr(STDIN_FILENO, &m_original) == 0;
+        if (m_saved) {
+            termios quiet = m_original;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
             quiet.c_lflag |= ECHONL;
             tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
@@ -26,15 +26,15 @@ public:
     }
     ~EchoOff()
     {
-        if (FSaved)
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &FOriginal);
+        if (m_saved)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_original);
     }
     EchoOff(const EchoOff &) = delete;
     EchoOff &operator=(const EchoOff &) = delete;
 
 private:
-    termios FOriginal = {};
-    bool FSaved = false;
+    termios m_original = {};
+    bool m_saved = false;
 };
 
 // Waits in short steps, so that a Ctrl-C between the check and the wait is

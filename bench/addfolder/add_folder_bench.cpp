@@ -4,10 +4,10 @@
 // usage: nv_addfolder_bench FOLDER [COUNT]
 //   An empty or missing FOLDER is first filled with COUNT (default 2000)
 //   small PDFs of 1 to 5 pages. Prints files, seconds and files per second.
-#include "FileInfoList.h"
+#include "PdfEntryList.h"
 #include "PdfFixture.h"
 #include "PdfListLoader.h"
-#include "UnitPdfProcess.h"
+#include "PdfProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,14 +19,14 @@ namespace {
 
 class NoPrompt : public IPasswordPrompt {
 public:
-    std::optional<QString> AskPassword(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> askPassword(const QString &, const QString &) override { return std::nullopt; }
 };
 
 class SilentProgress : public IAddingProgress {
 public:
-    void Advance() override {}
-    void RestartRange(int) override {}
-    bool IsCancel() const override { return false; }
+    void advance() override {}
+    void restartRange(int) override {}
+    bool isCancel() const override { return false; }
 };
 
 bool fillFolder(const QString &folder, int count)
@@ -59,15 +59,15 @@ int main(int argc, char *argv[])
     }
 
     NoPrompt prompt;
-    TNVPdfProcess process(prompt, [](const QString &) { return QString(); });
-    TNVPDFFileInfoList list;
+    PdfProbe process(prompt, [](const QString &) { return QString(); });
+    PdfEntryList list;
     SilentProgress progress;
-    TPdfListLoader loader(list, [&process](const QString &path) { return process.GetPageCount(path); },
-                          [&list](const QString &path, int pages) { list.append(MakeFileInfoNode(path, pages)); },
+    PdfListLoader loader(list, [&process](const QString &path) { return process.pageCount(path); },
+                          [&list](const QString &path, int pages) { list.append(makeFileInfoNode(path, pages)); },
                           progress);
     QElapsedTimer timer;
     timer.start();
-    loader.AddFound(loader.ScanFolders({folder}, true));
+    loader.addFound(loader.scanFolders({folder}, true));
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("%lld files added in %.3f s: %.0f files/s\n", static_cast<long long>(list.size()), seconds,
                 list.size() / seconds);

@@ -59,17 +59,17 @@ public:
     {
         return buildJobs(sources, {}, CollisionMode::Rename, [](const QString &name) { return QFile::exists(name); });
     }
-    QStringList textFiles() const { return QDir(FDir.path()).entryList({"*.txt"}, QDir::Files, QDir::Name); }
+    QStringList textFiles() const { return QDir(m_dir.path()).entryList({"*.txt"}, QDir::Files, QDir::Name); }
 
 private:
     QString write(const QString &name, const fixture::PdfSpec &pdf)
     {
-        const QString path = FDir.filePath(name);
+        const QString path = m_dir.filePath(name);
         if (!fixture::writePdf(QFile::encodeName(path).toStdString(), pdf))
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;
     }
-    QTemporaryDir FDir;
+    QTemporaryDir m_dir;
 };
 
 QList<FileOutcome> outcomesOf(const std::vector<FileReport> &reports)

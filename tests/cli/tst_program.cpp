@@ -16,7 +16,7 @@ struct Run {
 // A scratch folder with fixture files, in which the program runs.
 class Workspace {
 public:
-    QString path(const QString &relative = {}) const { return FDir.filePath(relative); }
+    QString path(const QString &relative = {}) const { return m_dir.filePath(relative); }
 
     void pdf(const QString &relative, const std::vector<std::vector<std::string>> &pages)
     {
@@ -105,7 +105,7 @@ private:
         QVERIFY(fixture::writePdf(native(relative), content));
     }
 
-    QTemporaryDir FDir;
+    QTemporaryDir m_dir;
 };
 
 QByteArray utf16le(const QString &text)

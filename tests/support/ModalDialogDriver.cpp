@@ -18,14 +18,14 @@ QString describe(QWidget *dialog)
 ModalDialogDriver::ModalDialogDriver(QObject *parent)
     : QObject(parent)
 {
-    FTimer.setInterval(10);
-    connect(&FTimer, &QTimer::timeout, this, &ModalDialogDriver::poll);
-    FTimer.start();
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDialogDriver::poll);
+    m_timer.start();
 }
 
 void ModalDialogDriver::enqueue(Action action)
 {
-    FActions.push_back(std::move(action));
+    m_actions.push_back(std::move(action));
 }
 
 void ModalDialogDriver::answerMessageBox(QMessageBox::StandardButton button)
@@ -52,23 +52,23 @@ void ModalDialogDriver::clickButton(const QString &objectName)
 void ModalDialogDriver::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible() || FInHand.contains(dialog))
+    if (!dialog || !dialog->isVisible() || m_inHand.contains(dialog))
         return;
-    if (FActions.empty()) {
-        FUnexpected << describe(dialog);
+    if (m_actions.empty()) {
+        m_unexpected << describe(dialog);
         if (auto *unexpected = qobject_cast<QDialog *>(dialog))
             unexpected->reject();
         return;
     }
-    FAnswered << describe(dialog);
-    Action action = std::move(FActions.front());
-    FActions.pop_front();
+    m_answered << describe(dialog);
+    Action action = std::move(m_actions.front());
+    m_actions.pop_front();
     // Run from a timer of its own: a timer does not fire again while its own
     // handler runs, and an action may open a further modal dialog to answer.
-    FInHand.append(dialog);
+    m_inHand.append(dialog);
     QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(dialog), action = std::move(action)] {
         if (dialog)
             action(dialog);
-        FInHand.removeIf([&dialog](const QPointer<QWidget> &held) { return held.isNull() || held == dialog; });
+        m_inHand.removeIf([&dialog](const QPointer<QWidget> &held) { return held.isNull() || held == dialog; });
     });
 }

@@ -30,18 +30,18 @@ public:
     // Queues a click on the dialog's child button of that objectName.
     void clickButton(const QString &objectName);
 
-    [[nodiscard]] int pendingCount() const { return static_cast<int>(FActions.size()); }
+    [[nodiscard]] int pendingCount() const { return static_cast<int>(m_actions.size()); }
 
     // The message-box text (or window title) of every dialog answered, in order.
-    [[nodiscard]] const QStringList &answeredTexts() const { return FAnswered; }
-    [[nodiscard]] const QStringList &unexpectedTexts() const { return FUnexpected; }
+    [[nodiscard]] const QStringList &answeredTexts() const { return m_answered; }
+    [[nodiscard]] const QStringList &unexpectedTexts() const { return m_unexpected; }
 
 private:
     void poll();
 
-    QTimer FTimer;
-    std::deque<Action> FActions;
-    QStringList FAnswered;
-    QStringList FUnexpected;
-    QList<QPointer<QWidget>> FInHand; // dialogs whose action is under way
+    QTimer m_timer;
+    std::deque<Action> m_actions;
+    QStringList m_answered;
+    QStringList m_unexpected;
+    QList<QPointer<QWidget>> m_inHand; // dialogs whose action is under way
 };

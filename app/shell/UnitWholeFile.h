@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QByteArray>
-#include <QString>
-
-#include <optional>
-
-// The whole content of a file; nullopt when it cannot be opened or read.
-std::optional<QByteArray> ReadWholeFile(const QString& path);

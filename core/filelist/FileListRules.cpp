@@ -1,0 +1,47 @@
+#include "FileListRules.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::array<int, 4> kColumnWeights{175, 80, 135, 130};
+constexpr double kDesignListWidth = 518.0;
+
+} // namespace
+
+std::array<int, 4> fileListColumnWidths(int listWidth)
+{
+    std::array<int, 4> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = static_cast<int>(std::lround(listWidth * kColumnWeights[i] / kDesignListWidth));
+    return widths;
+}
+
+int selectionAfterRemoval(int removedIndex, int rowsLeft)
+{
+    if (removedIndex < rowsLeft)
+        return removedIndex;
+    if (removedIndex > 0 && rowsLeft > 0)
+        return rowsLeft - 1;
+    return -1;
+}
+
+std::optional<bool> removeControlsUpdate(int rowCount, bool removeButtonEnabled)
+{
+    if (rowCount == 0)
+        return false;
+    if (!removeButtonEnabled)
+        return true;
+    return std::nullopt;
+}
+
+bool pageListEditEnabled(bool allPagesChecked, bool partPagesEnabled)
+{
+    return !allPagesChecked && partPagesEnabled;
+}
+
+QPoint centeredTopLeft(const QRect &owner, QSize boxSize)
+{
+    const QPoint centre(owner.left() + owner.width() / 2, owner.top() + owner.height() / 2);
+    return {centre.x() - boxSize.width() / 2, centre.y() - boxSize.height() / 2};
+}

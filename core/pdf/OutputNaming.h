@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ISameNameQuestion.h"
+
+#include <QString>
+
+#include <functional>
+
+// Answers of the same-name dialog, as its modal result codes.
+inline constexpr int SameNameOverwrite = 1;
+inline constexpr int SameNameCancel = 2;
+inline constexpr int SameNameRename = 4;
+inline constexpr int SameNameSkip = 5;
+
+// Words that travel in place of an output path: leave the file out / stop
+// building the job. Compared exactly by the caller.
+inline const QString SkipName = QStringLiteral("Skip");
+inline const QString QuitName = QStringLiteral("Quit");
+
+// The folder part of a path without its final separator ("\" or "/"); the
+// last character is never taken as the separator. Empty when there is none.
+QString folderOfPath(const QString &fileName);
+
+// The same folder, the base name, "_", counter and ".txt", whatever the
+// extension of fileName was.
+QString numberedName(const QString &fileName, int counter);
+
+// The output name for the dialog's answer code: fileName for Overwrite and
+// unknown codes, QuitName for Cancel, SkipName for Skip, the numbered name for
+// Rename. Shows fileName in the dialog in every case.
+QString nameForAnswer(const QString &fileName, int code, int counter, ISameNameQuestion &question);
+
+// The loop around nameForAnswer: counters 1, 2, ... until the name is
+// not taken, is SkipName or QuitName, or is firstChoice itself.
+QString resolveTakenName(const QString &firstChoice, int code, ISameNameQuestion &question,
+                         const std::function<bool(const QString &)> &isTaken);

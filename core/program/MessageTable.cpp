@@ -1,0 +1,64 @@
+#include "MessageTable.h"
+
+#include "LanguageManager.h"
+
+QString DestFolderNotExistMsg;
+QString SpecifiedFolderEmptyMsg;
+QString SourceFileNotExistMsg;
+QString FailtToOpenPDFMsg;
+QString PDFFileNotExistMsg;
+QString PDFFolderNotExistMsg;
+QString PasswordTitleMsg;
+QString PasswordContentMsg;
+QString CanotOpenUrlMsg;
+QString FileListEmptyMsg;
+QString ConvertingMsg;
+QString TitleMsg;
+QString ConvertedMsg;
+QString InvalidRangeMsg;
+QString InvalidInputNumMsg;
+QString InvalidDataMsg;
+QString SelectFolderMsg;
+QString LoadPDFFileMsg;
+QString AccessDeniedMsg;
+QString DestFolderNotEACMsg;
+QString FailToCreateFolder;
+
+const std::array<MessageTableEntry, 21> kMessageTable{{
+    {"DestFolderNotExistMsg", &DestFolderNotExistMsg},
+    {"SpecifiedFolderEmptyMsg", &SpecifiedFolderEmptyMsg},
+    {"SourceFileNotExistMsg", &SourceFileNotExistMsg},
+    {"FailtToOpenPDFMsg", &FailtToOpenPDFMsg},
+    {"PDFFileNotExistMsg", &PDFFileNotExistMsg},
+    {"PDFFolderNotExistMsg", &PDFFolderNotExistMsg},
+    {"PasswordTitleMsg", &PasswordTitleMsg},
+    {"PasswordContentMsg", &PasswordContentMsg},
+    {"CanotOpenUrlMsg", &CanotOpenUrlMsg},
+    {"FileListEmptyMsg", &FileListEmptyMsg},
+    {"ConvertingMsg", &ConvertingMsg},
+    {"TitleMsg", &TitleMsg},
+    {"ConvertedMsg", &ConvertedMsg},
+    {"InvalidRangeMsg", &InvalidRangeMsg},
+    {"InvalidInputNumMsg", &InvalidInputNumMsg},
+    {"InvalidDataMsg", &InvalidDataMsg},
+    {"SelectFolderMsg", &SelectFolderMsg},
+    {"LoadPDFFileMsg", &LoadPDFFileMsg},
+    {"AccessDeniedMsg", &AccessDeniedMsg},
+    {"DestFolderNotEACMsg", &DestFolderNotEACMsg},
+    {"FailToCreateFolder", &FailToCreateFolder},
+}};
+
+void loadMessageTable(const LanguageManager& manager)
+{
+    for (const MessageTableEntry& entry : kMessageTable)
+        *entry.text = manager.langText(QString::fromLatin1(entry.key), QString());
+}
+
+QString messageText(const QString& key)
+{
+    for (const MessageTableEntry& entry : kMessageTable) {
+        if (key == QLatin1String(entry.key))
+            return *entry.text;
+    }
+    return {};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LocalizedDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Tells how many files a conversion converted and offers to open the
+// destination folder; its check box switches the summary off for later
+// conversions. A fresh instance serves each summary.
+class CompletionDialog : public LocalizedDialog
+{
+    Q_OBJECT
+    Q_CLASSINFO("LanguageSection", "TconvertCompletedDlg")
+
+public:
+    // Modal results of the two buttons; closing the window gives neither.
+    static constexpr int YesResult = 6;
+    static constexpr int NoResult = 7;
+
+    explicit CompletionDialog(QWidget* mainWindow);
+
+    // Shows the summary line, then relabels the dialog.
+    void initialize(const QString& info);
+
+    // When there is no folder to offer: the line and a single OK button.
+    void setShortForm();
+
+    // False once "Don't show when conversion completed" is checked.
+    [[nodiscard]] bool alwaysShow() const;
+
+    QLabel* lbl_info;
+    QLabel* lbl_tip;
+    QCheckBox* cb_alwysShow;
+    QPushButton* btn_yes;
+    QPushButton* btn_no;
+
+private:
+    static constexpr int ButtonWidth = 55;
+};

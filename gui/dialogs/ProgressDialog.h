@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ICancelSource.h"
+#include "LocalizedDialog.h"
+
+#include <QPoint>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class MessageBox;
+
+// The progress dialog: a tip, a gauge and Cancel, owned by the main window
+// for the whole run. Adding files polls it as an ICancelSource and a Cancel
+// stops at once; a conversion (opened with the tip "Converting..." or the
+// active language's ConvertingMsg) asks first, holding the worker at its
+// pause gate while the question is open.
+class ProgressDialog : public LocalizedDialog, public ICancelSource
+{
+    Q_OBJECT
+    Q_CLASSINFO("LanguageSection", "TprocessDlg")
+
+public:
+    // The English tip that opens the dialog for a conversion in any language.
+    static const QString ConvertingTip;
+
+    explicit ProgressDialog(QWidget* mainWindow);
+
+    // Prepares the dialog for a new piece of work without showing it.
+    void initDialog(int count, const QString& str);
+
+    // initDialog, then let pending events run and show the dialog
+    // non-modally: how the main window opens it for any work.
+    void openForWork(int count, const QString& str);
+
+    void setProgressMaxValue(int max);
+    void setProgressValue(int value);
+    void progressBarStep(int inc);
+
+    // Sets the cancel state; true also raises the conversion's cancel flag.
+    void setCancelClick(bool clicked);
+
+    // Thread-safe: the conversion worker reads it after each file.
+    [[nodiscard]] bool isCancel() const override;
+
+    [[nodiscard]] bool isConvertMode() const { return converting; }
+
+    // Runs action now, or after the stop question has been answered while it
+    // is open, so nothing the worker reports lands while the user decides.
+    // Actions keep their order.
+    void runWhenNotAsking(std::function<void()> action);
+
+    // Placement of the stop question: centred over this dialog.
+    [[nodiscard]] QPoint calcCenterPos() const;
+    void onSetPos(int& AX, int& AY, int AWidth, int AHeight) const;
+
+    QLabel* lbl_tip;
+    QProgressBar* sg_progress;
+    QPushButton* btn_cancel;
+
+public slots:
+    // Escape and closing the window count as Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void btn_cancelClick();
+    void askToStopConverting();
+    void centreOnMainWindow();
+    void runDeferred();
+
+    QWidget* m_mainWindow;
+    MessageBox* m_questionBox;
+    std::atomic<bool> cancel{false};
+    bool converting = false;
+    bool m_asking = false;
+    std::vector<std::function<void()>> m_deferred;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+// The picture that starts a conversion. It has three looks: normal, under
+// the mouse, and pressed; releasing the button keeps the pressed look.
+class ConvertButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Look { Normal = 0, Hover = 1, Pressed = 2 };
+
+    explicit ConvertButton(QWidget* parent = nullptr);
+
+    [[nodiscard]] Look look() const { return m_look; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setLook(Look look);
+
+    Look m_look = Normal;
+};

@@ -1,0 +1,61 @@
+// The Language menu and the language switch of the main window.
+#include "LanguageManager.h"
+#include "LocalizedDialog.h"
+#include "MessageTable.h"
+#include "MainWindow.h"
+#include "QtTranslation.h"
+#include "StdBoxTexts.h"
+#include "PathUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+
+void MainWindow::createLanguageMenu()
+{
+    LanguageManager& manager = langManager();
+    manager.onLanguageChanged = [this](LanguageManager*) { languageChanged(); };
+    if (!manager.languageCode().isEmpty())
+        languageChanged();
+
+    for (QAction* designed : languageMenu->actions()) {
+        languageMenu->removeAction(designed);
+        delete designed;
+    }
+    QStringList languages;
+    manager.getAvailableLanguages(languages);
+    for (const QString& language : languages) {
+        QAction* item = languageMenu->addAction(getValuePart(language));
+        item->setData(getKeyPart(language));
+        connect(item, &QAction::triggered, this, [this, item] { languageItemClick(item); });
+    }
+    manager.setLanguageCode(QStringLiteral("en"));
+}
+
+void MainWindow::languageItemClick(QAction* Sender)
+{
+    if (Sender != nullptr)
+        langManager().setLanguageCode(Sender->data().toString());
+}
+
+void MainWindow::languageChanged()
+{
+    LanguageManager& manager = langManager();
+    useQtTranslation(manager.languageCode());
+    retranslateStdBoxTexts(manager);
+    loadMessageTable(manager);
+    // The keyed texts now live in the message table; the form texts stay for
+    // windows prepared later.
+    manager.clear(true, false);
+    manager.applyTexts(this);
+    setWindowTitle(TitleMsg);
+    // A window may close while an earlier one shows its warning box.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
+            sendLanguageChanged(window);
+    }
+}

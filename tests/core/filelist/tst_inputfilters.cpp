@@ -1,0 +1,165 @@
+#include "FolderPathInput.h"
+#include "PageSelection.h"
+
+#include <QtTest>
+
+namespace {
+
+PdfEntryList listWithSelections(const QStringList &selections)
+{
+    PdfEntryList list;
+    for (const QString &selection : selections) {
+        PdfEntry node;
+        node.selectedPages = selection;
+        list.append(node);
+    }
+    return list;
+}
+
+} // namespace
+
+class TestInputFilters : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageListKeyFilter_data();
+    void pageListKeyFilter();
+    void leavingTheEdit_data();
+    void leavingTheEdit();
+    void conversionStartChecks();
+    void allPagesIsComparedLiterally();
+    void folderKeyFilter_data();
+    void folderKeyFilter();
+    void startFolderNormalisation_data();
+    void startFolderNormalisation();
+    void browseStartsFromAnExistingDestination();
+};
+
+void TestInputFilters::pageListKeyFilter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("digit into empty") << "" << QChar(u'7') << true;
+    QTest::newRow("backspace") << "3," << QChar(u'\b') << true;
+    QTest::newRow("comma after digit") << "3" << QChar(u',') << true;
+    QTest::newRow("hyphen after digit") << "3" << QChar(u'-') << true;
+    QTest::newRow("comma into empty") << "" << QChar(u',') << false;
+    QTest::newRow("hyphen into empty") << "" << QChar(u'-') << false;
+    QTest::newRow("hyphen after comma") << "3," << QChar(u'-') << false;
+    QTest::newRow("comma after hyphen") << "3-" << QChar(u',') << false;
+    QTest::newRow("blank") << "3" << QChar(u' ') << false;
+    QTest::newRow("letter") << "3" << QChar(u'a') << false;
+    QTest::newRow("paste key (Ctrl+V)") << "3" << QChar(0x16) << false;
+    QTest::newRow("select-all key (Ctrl+A)") << "3" << QChar(0x01) << false;
+    QTest::newRow("non-ASCII digit") << "3" << QChar(0x0663) << false;
+}
+
+void TestInputFilters::pageListKeyFilter()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, key);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptPageListKey(text, key), accepted);
+}
+
+void TestInputFilters::leavingTheEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("rejected");
+
+    QTest::newRow("trailing hyphen dropped") << "2-" << "2" << false;
+    QTest::newRow("trailing comma dropped") << "3," << "3" << false;
+    QTest::newRow("valid list kept") << "1,3-5" << "1,3-5" << false;
+    QTest::newRow("empty") << "" << "1-1" << true;
+    QTest::newRow("only a hyphen") << "-" << "1-1" << true;
+    QTest::newRow("one character dropped, rest invalid") << "5--" << "1-1" << true;
+    QTest::newRow("page zero") << "0" << "1-1" << true;
+    QTest::newRow("beyond 9999") << "10000" << "1-1" << true;
+}
+
+void TestInputFilters::leavingTheEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(bool, rejected);
+    const PageListExit exit = pageListOnExit(text);
+    QCOMPARE(exit.text, result);
+    QCOMPARE(exit.rejected, rejected);
+}
+
+void TestInputFilters::conversionStartChecks()
+{
+    PdfEntryList list = listWithSelections({"All Pages", "", "2-7"});
+    QVERIFY(fillEmptySelections(list));
+    QCOMPARE(list.at(1).selectedPages, QStringLiteral("1-1"));
+    QCOMPARE(list.at(0).selectedPages, QStringLiteral("All Pages"));
+    QVERIFY(!fillEmptySelections(list));
+    QVERIFY(allSelectionsValid(list));
+
+    list.append(listWithSelections({"1--3"}));
+    QVERIFY(!allSelectionsValid(list));
+}
+
+void TestInputFilters::allPagesIsComparedLiterally()
+{
+    QCOMPARE(allPagesMarker(), QStringLiteral("All Pages"));
+    QVERIFY(!allSelectionsValid(listWithSelections({"all pages"})));
+    QVERIFY(!allSelectionsValid(listWithSelections({" All Pages"})));
+}
+
+void TestInputFilters::folderKeyFilter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("slash after slash") << "/home/" << QChar(u'/') << false;
+    QTest::newRow("backslash after slash") << "/home/" << QChar(u'\\') << false;
+    QTest::newRow("slash after backslash") << "/home\\" << QChar(u'/') << false;
+    QTest::newRow("slash after name") << "/home" << QChar(u'/') << true;
+    QTest::newRow("slash into empty") << "" << QChar(u'/') << true;
+    QTest::newRow("letter after slash") << "/home/" << QChar(u'a') << true;
+}
+
+void TestInputFilters::folderKeyFilter()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, key);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptFolderKey(text, key), accepted);
+}
+
+void TestInputFilters::startFolderNormalisation_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("normalised");
+
+    QTest::newRow("doubled separators") << "/data//" << "/data/";
+    QTest::newRow("mixed separators") << "/data\\/" << "/data/";
+    QTest::newRow("no separator") << "/data" << "/data/";
+    QTest::newRow("root stays root") << "//" << "/";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestInputFilters::startFolderNormalisation()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, normalised);
+    QCOMPARE(normaliseStartFolder(path), normalised);
+}
+
+void TestInputFilters::browseStartsFromAnExistingDestination()
+{
+    QTemporaryDir destination;
+    QTemporaryDir last;
+    QCOMPARE(browseStartFolder(destination.path(), last.path()), destination.path() + u'/');
+    QCOMPARE(browseStartFolder(destination.path() + QStringLiteral("/missing"), last.path() + u'/'),
+             last.path() + u'/');
+    QCOMPARE(browseStartFolder(QString(), last.path()), last.path() + u'/');
+}
+
+QTEST_GUILESS_MAIN(TestInputFilters)
+#include "tst_inputfilters.moc"

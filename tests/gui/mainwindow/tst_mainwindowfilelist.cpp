@@ -1,0 +1,459 @@
+#include "ModalDialogDriver.h"
+#include "PdfFixture.h"
+#include "ProgramFolderFixture.h"
+#include "FileListView.h"
+#include "RejectedFilesDialog.h"
+#include "MessageTable.h"
+#include "MainWindow.h"
+#include "PdfProbe.h"
+#include "ProgressDialog.h"
+#include "FolderPickerDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QList<QStringList> rowsOf(const QTreeWidget &view)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = view.topLevelItem(i);
+        rows.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return rows;
+}
+
+QStringList namesOf(const QTreeWidget &view)
+{
+    QStringList names;
+    for (int i = 0; i < view.topLevelItemCount(); ++i)
+        names.append(view.topLevelItem(i)->text(0));
+    return names;
+}
+
+QString sizeText(const QString &path)
+{
+    return PdfProbe::fileSizeText(QFileInfo(path).size());
+}
+
+// Clicks a row as the user does, so the click handler loads its selection.
+void clickRow(MainWindow &form, int row)
+{
+    QTreeWidget &view = *form.sklv_FileList;
+    const QRect rect = view.visualItemRect(view.topLevelItem(row));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+void leave(QWidget *edit)
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusOut);
+}
+
+void drop(MainWindow &form, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.sklv_FileList->viewport(), &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.sklv_FileList->viewport(), &event);
+}
+
+// The rows of the rejected-files dialog, read when it opens.
+void readRejected(ModalDialogDriver &driver, QList<QStringList> &rows, QString &label)
+{
+    driver.enqueue([&rows, &label](QWidget *dialog) {
+        if (auto *report = qobject_cast<RejectedFilesDialog *>(dialog)) {
+            for (int i = 0; i < report->lv1->topLevelItemCount(); ++i)
+                rows.append({report->lv1->topLevelItem(i)->text(0), report->lv1->topLevelItem(i)->text(1)});
+            label = report->lbl_fileList->text();
+            report->btn_Ok->click();
+        }
+    });
+}
+
+void answerPassword(ModalDialogDriver &driver, const QString &password, std::function<void()> first = {})
+{
+    driver.enqueue([password, first](QWidget *dialog) {
+        if (first)
+            first();
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            edit->setText(password);
+        if (auto *prompt = qobject_cast<QDialog *>(dialog))
+            password.isNull() ? prompt->reject() : prompt->accept();
+    });
+}
+
+} // namespace
+
+class TestMainWindowFileList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void addShowsSizeAndPageCount();
+    void rejectedFilesAreReportedTogether();
+    void dropTakesPdfsAndFolders();
+    void cancelDuringFolderLoadKeepsWhatWasAdded();
+    void pageSelectionFollowsTheSelectedRow();
+    void leavingThePageEditChecksTheList();
+    void recentFoldersKeepEightNewest();
+    void removeMovesTheSelection();
+    void enablingRulesOfTheListCommands();
+    void sortingRewritesRowsWithTheirSelections();
+    void saveInSameFolderDisablesTheDestination();
+    void columnsKeepTheirShares();
+
+private:
+    QString writePdf(const QString &name, int pages, const std::string &password = {});
+
+    ModalDialogDriver *m_driver = nullptr;
+    std::unique_ptr<ProgramFolderFixture> m_fixture;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<QTemporaryDir> m_pdfs;
+};
+
+void TestMainWindowFileList::init()
+{
+    m_driver = new ModalDialogDriver(this);
+    m_fixture = std::make_unique<ProgramFolderFixture>();
+    m_form = m_fixture->start();
+    m_pdfs = std::make_unique<QTemporaryDir>();
+}
+
+void TestMainWindowFileList::cleanup()
+{
+    // Deleted first, so a failed check leaves no driver to answer the next test's dialogs.
+    const std::unique_ptr<ModalDialogDriver> driver(std::exchange(m_driver, nullptr));
+    m_form.reset();
+    m_fixture.reset();
+    QVERIFY2(driver->unexpectedTexts().isEmpty(), qPrintable(driver->unexpectedTexts().join(" | ")));
+    QCOMPARE(driver->pendingCount(), 0);
+}
+
+QString TestMainWindowFileList::writePdf(const QString &name, int pages, const std::string &password)
+{
+    const QString path = m_pdfs->filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    fixture::PdfSpec drawing;
+    for (int page = 1; page <= pages; ++page)
+        drawing.pages.push_back({"Page " + std::to_string(page)});
+    if (!password.empty()) {
+        drawing.encryption = fixture::Encryption::Aes256;
+        drawing.userPassword = password;
+    }
+    return fixture::writePdf(path.toStdString(), drawing) ? path : QString();
+}
+
+void TestMainWindowFileList::addShowsSizeAndPageCount()
+{
+    const QString three = writePdf("Report.final.PDF", 3);
+    const QString one = writePdf("b.pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{three, one}; });
+    m_form->btn_Add->click();
+
+    const QList<QStringList> expected{{"Report.final.pdf", sizeText(three), "3", "All Pages"},
+                                      {"b.pdf", sizeText(one), "1", "All Pages"}};
+    QCOMPARE(rowsOf(*m_form->sklv_FileList), expected);
+    QVERIFY(m_form->btn_Remove->isEnabled());
+    QVERIFY(m_form->mmi_RemoveAll->isEnabled());
+    QVERIFY(!m_form->findChild<ProgressDialog *>()->isVisible());
+}
+
+void TestMainWindowFileList::rejectedFilesAreReportedTogether()
+{
+    const QString listed = writePdf("listed.pdf", 1);
+    const QString locked = writePdf("locked.pdf", 2, "secret");
+    const QString broken = m_pdfs->filePath("broken.pdf");
+    QVERIFY(fixture::writeBytes(broken.toStdString(), "not a pdf"));
+    m_form->setFileChooser([&] { return QStringList{listed}; });
+    m_form->btn_Add->click();
+
+    // A cancelled prompt alone opens no report.
+    m_form->setFileChooser([&] { return QStringList{locked}; });
+    answerPassword(*m_driver, QString());
+    m_form->addFilesItem->trigger();
+    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 1);
+    QCOMPARE(m_driver->pendingCount(), 0);
+
+    m_form->setFileChooser([&] { return QStringList{locked, broken, listed}; });
+    QList<QStringList> rows;
+    QString label;
+    answerPassword(*m_driver, QString());
+    readRejected(*m_driver, rows, label);
+    m_form->addFilesAction->trigger();
+
+    const QList<QStringList> expected{{listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
+    QCOMPARE(rows, expected);
+    QCOMPARE(label, QStringLiteral("Can't add these PDF to PDF list."));
+    QCOMPARE(namesOf(*m_form->sklv_FileList), QStringList{"listed.pdf"});
+}
+
+void TestMainWindowFileList::dropTakesPdfsAndFolders()
+{
+    const QString locked = writePdf("locked.pdf", 2, "secret");
+    writePdf("folder/a.pdf", 1);
+    writePdf("folder/sub/b.pdf", 4);
+    const QString capitals = writePdf("CAPS.PDF", 1);
+    answerPassword(*m_driver, "secret");
+    drop(*m_form, {locked});
+    QCOMPARE(namesOf(*m_form->sklv_FileList), QStringList{"locked.pdf"});
+
+    // The listed PDF is probed again (its password asked) before it is reported.
+    QList<QStringList> rows;
+    QString label;
+    answerPassword(*m_driver, "secret");
+    readRejected(*m_driver, rows, label);
+    drop(*m_form, {locked, capitals, m_pdfs->filePath("folder")});
+
+    QCOMPARE(m_driver->answeredTexts().size(), 3);
+    QCOMPARE(rows, (QList<QStringList>{{locked, "Existing pdf"}}));
+    QCOMPARE(label, QStringLiteral("Can't add this pdf to pdf list."));
+    QCOMPARE(namesOf(*m_form->sklv_FileList), (QStringList{"locked.pdf", "a.pdf", "b.pdf"}));
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(2)->text(2), QStringLiteral("4"));
+}
+
+void TestMainWindowFileList::cancelDuringFolderLoadKeepsWhatWasAdded()
+{
+    writePdf("load/a.pdf", 1);
+    writePdf("load/b.pdf", 1, "secret");
+    writePdf("load/c.pdf", 1);
+    writePdf("load/sub/d.pdf", 1);
+    const QString folder = m_pdfs->filePath("load");
+    m_driver->enqueue([folder](QWidget *dialog) {
+        auto *picker = qobject_cast<FolderPickerDialog *>(dialog);
+        QVERIFY(picker != nullptr);
+        QVERIFY(!picker->cb_traverse->isHidden());
+        QVERIFY(picker->btn_newFolder->isHidden());
+        picker->selectPath(folder);
+        picker->cb_traverse->setChecked(false);
+        picker->btn_ok->click();
+    });
+    ProgressDialog *progress = m_form->findChild<ProgressDialog *>();
+    // Cancel is pressed while the second file asks for its password.
+    answerPassword(*m_driver, "secret", [progress] {
+        QVERIFY(progress->isVisible());
+        progress->btn_cancel->click();
+    });
+    m_form->addFolderItem->trigger();
+
+    QCOMPARE(namesOf(*m_form->sklv_FileList), (QStringList{"a.pdf", "b.pdf"}));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(m_form->lastSelFolder(), folder);
+}
+
+void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
+{
+    const QString a = writePdf("a.pdf", 9);
+    const QString b = writePdf("b.pdf", 9);
+    m_form->setFileChooser([&] { return QStringList{a, b}; });
+    m_form->btn_Add->click();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+
+    clickRow(*m_form, 0);
+    QTest::mouseMove(m_form->sklv_FileList->viewport(), QPoint(10, 10));
+    QVERIFY(m_form->cb_partPages->isEnabled());
+    QTest::mouseClick(m_form->cb_partPages, Qt::LeftButton);
+    QVERIFY(m_form->edt_partPages->isEnabled());
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
+
+    m_form->edt_partPages->clear();
+    QTest::keyClicks(m_form->edt_partPages, ",3 ,-5a");
+    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("3,5"));
+
+    // An "All Pages" row checks "All Pages" and leaves the edit's text.
+    clickRow(*m_form, 1);
+    QVERIFY(m_form->cb_allPages->isChecked());
+    QVERIFY(!m_form->edt_partPages->isEnabled());
+    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
+    // Switching it to "Page" gives it the edit's text.
+    QTest::mouseClick(m_form->cb_partPages, Qt::LeftButton);
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(1)->text(3), QStringLiteral("3,5"));
+
+    clickRow(*m_form, 0);
+    QVERIFY(m_form->cb_partPages->isChecked());
+    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
+}
+
+void TestMainWindowFileList::leavingThePageEditChecksTheList()
+{
+    const QString a = writePdf("a.pdf", 2);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    m_form->btn_Add->click();
+    m_form->sklv_FileList->setCurrentItem(m_form->sklv_FileList->topLevelItem(0));
+    m_form->cb_partPages->setEnabled(true);
+    m_form->cb_partPages->click();
+
+    m_form->edt_partPages->setText("2-");
+    leave(m_form->edt_partPages);
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("2"));
+
+    m_form->edt_partPages->clear();
+    // A blank selection waits for the check at conversion start...
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QString());
+    m_form->checkPageRangeIsAvailable();
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
+    QVERIFY(m_form->isPageList());
+
+    // ...or is refused when the edit is left.
+    m_form->edt_partPages->clear();
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    leave(m_form->edt_partPages);
+    QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg});
+    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("1-1"));
+    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
+
+    m_form->edt_partPages->setText("1--3");
+    QVERIFY(!m_form->isPageList());
+}
+
+void TestMainWindowFileList::recentFoldersKeepEightNewest()
+{
+    QStringList history;
+    for (int i = 1; i <= 9; ++i)
+        m_form->addMRUItem(QStringLiteral("/out/%1").arg(i));
+    for (int index = 0; index < m_form->Edit_Dir->count(); ++index)
+        history.append(m_form->Edit_Dir->itemText(index));
+    QCOMPARE(history, (QStringList{"/out/9", "/out/8", "/out/7", "/out/6", "/out/5", "/out/4", "/out/3", "/out/2"}));
+
+    m_form->addMRUItem("/OUT/5");
+    QCOMPARE(m_form->Edit_Dir->itemText(0), QStringLiteral("/out/5"));
+    QCOMPARE(m_form->Edit_Dir->count(), 8);
+
+    m_form->cb_originalFolder->setChecked(true);
+    m_form->addMRUItem("/elsewhere");
+    QCOMPARE(m_form->Edit_Dir->itemText(0), QStringLiteral("/out/5"));
+}
+
+void TestMainWindowFileList::removeMovesTheSelection()
+{
+    QStringList paths;
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf"})
+        paths.append(writePdf(name, 1));
+    m_form->setFileChooser([&] { return paths; });
+    m_form->btn_Add->click();
+    QTreeWidget &view = *m_form->sklv_FileList;
+
+    view.setCurrentItem(view.topLevelItem(1));
+    m_form->btn_Remove->click();
+    QCOMPARE(namesOf(view), (QStringList{"a.pdf", "c.pdf", "d.pdf"}));
+    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 1);
+
+    view.setCurrentItem(view.topLevelItem(2));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    QCOMPARE(namesOf(view), (QStringList{"a.pdf", "c.pdf"}));
+    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 1);
+
+    m_form->mmi_Remove->trigger();
+    m_form->pmi_RemoveItem->trigger();
+    QVERIFY(namesOf(view).isEmpty());
+    QVERIFY(view.selectedItems().isEmpty());
+    QVERIFY(!m_form->btn_Remove->isEnabled());
+    QVERIFY(!m_form->mi_removeall->isEnabled());
+}
+
+void TestMainWindowFileList::enablingRulesOfTheListCommands()
+{
+    const QString a = writePdf("a.pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    m_form->btn_Add->click();
+    m_form->sklv_FileList->clearSelection();
+
+    emit m_form->sklv_FileList->customContextMenuRequested(QPoint(5, 5));
+    m_form->skpm_listmenu->close();
+    for (QAction *item : {m_form->pmi_RemoveItem, m_form->pmi_OpenPdfFile, m_form->pmi_OpenPdfFolder})
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(m_form->pmi_RemoveAllItem->isEnabled());
+    QVERIFY(m_form->btn_Remove->isEnabled());
+    // Remove without a selection removes nothing.
+    m_form->btn_Remove->click();
+    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 1);
+
+    m_form->sklv_FileList->setCurrentItem(m_form->sklv_FileList->topLevelItem(0));
+    emit m_form->skpm_remove->aboutToShow();
+    for (QAction *item : {m_form->pmi_RemoveItem, m_form->pmi_OpenPdfFile, m_form->pmi_OpenPdfFolder, m_form->mi_remove})
+        QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+
+    m_form->mi_removeall->trigger();
+    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 0);
+    for (QAction *item : {m_form->mi_remove, m_form->mi_removeall, m_form->pmi_RemoveAllItem, m_form->mmi_RemoveAll})
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+}
+
+void TestMainWindowFileList::sortingRewritesRowsWithTheirSelections()
+{
+    QStringList paths{writePdf("A.pdf", 5), writePdf("B.pdf", 3), writePdf("C.pdf", 3)};
+    m_form->setFileChooser([&] { return paths; });
+    m_form->btn_Add->click();
+    QTreeWidget &view = *m_form->sklv_FileList;
+    view.setCurrentItem(view.topLevelItem(0));
+    m_form->cb_partPages->setEnabled(true);
+    m_form->cb_partPages->click();
+    m_form->edt_partPages->setText("4");
+
+    emit view.header()->sectionClicked(2);
+    QCOMPARE(namesOf(view), (QStringList{"B.pdf", "C.pdf", "A.pdf"}));
+    QCOMPARE(view.topLevelItem(2)->text(3), QStringLiteral("4"));
+    // The highlighted row keeps its place and now shows another file.
+    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 0);
+
+    emit view.header()->sectionClicked(3);
+    QCOMPARE(namesOf(view), (QStringList{"B.pdf", "C.pdf", "A.pdf"}));
+    emit view.header()->sectionClicked(0);
+    emit view.header()->sectionClicked(0);
+    QCOMPARE(namesOf(view), (QStringList{"C.pdf", "B.pdf", "A.pdf"}));
+}
+
+void TestMainWindowFileList::saveInSameFolderDisablesTheDestination()
+{
+    const QList<QWidget *> destination{m_form->lbl_DstFolder, m_form->Edit_Dir, m_form->btn_Browse, m_form->btn_openDir};
+    QTest::mouseClick(m_form->cb_originalFolder, Qt::LeftButton);
+    for (QWidget *control : destination)
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    QTest::mouseClick(m_form->cb_originalFolder, Qt::LeftButton);
+    for (QWidget *control : destination)
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+
+    m_form->Edit_Dir->setEditText(m_pdfs->filePath("missing"));
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    m_form->btn_openDir->click();
+    QCOMPARE(m_driver->answeredTexts(), QStringList{DestFolderNotExistMsg});
+
+    m_form->Edit_Dir->setEditText("/tmp/");
+    QTest::keyClicks(m_form->Edit_Dir->lineEdit(), "/\\x");
+    QCOMPARE(m_form->Edit_Dir->currentText(), QStringLiteral("/tmp/x"));
+}
+
+void TestMainWindowFileList::columnsKeepTheirShares()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->sklv_FileList->resize(518, 200);
+    QList<int> widths;
+    for (int column = 0; column < 4; ++column)
+        widths.append(m_form->sklv_FileList->columnWidth(column));
+    QCOMPARE(widths, (QList<int>{175, 80, 135, 130}));
+}
+
+QTEST_MAIN(TestMainWindowFileList)
+#include "tst_mainwindowfilelist.moc"
