@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JobList.h"
+#include "CollisionMode.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ConverterApp.h"
 
-#include "BatchRun.h"
+#include "BatchConversion.h"
 #include "GivenPassword.h"
 #include "Interrupt.h"
 #include "OutputFolder.h"
@@ -35,16 +35,15 @@ QString startProblem(const CliOptions &options, const CollectedSources &sources,
     return {};
 }
 
-std::vector<FileReport> convertAll(const CliOptions &options, const std::vector<ConversionJob> &jobs,
-                                   const GivenPassword &given, const int32_t &cancelFlag)
+std::vector<FileReport> convertAll(const CliOptions &options, std::vector<ConversionJob> jobs,
+                                   const GivenPassword &given, RunControl &control)
 {
     PasswordBroker passwords(given.password, canPromptForPassword());
     const ConversionSettings settings{options.pageList, options.utf16, options.pageMarkers};
-    BatchRun run(jobs, settings, passwords, cancelFlag);
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
-    return run.run(options.jobs, *display, [&cancelFlag] {
+    return convertBatch(std::move(jobs), settings, passwords, control, options.jobs, *display, [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),
-                                        cancelFlag);
+                                        *control.stopFlag());
     });
 }
 
@@ -53,7 +52,9 @@ std::vector<FileReport> convertAll(const CliOptions &options, const std::vector<
 int runConverter(const CliOptions &options)
 {
     installInterruptHandler();
-    const int32_t &cancelFlag = interruptFlag();
+    // Ctrl-C stops the run: its stop flag is the one the handler sets.
+    RunControl control(&interruptFlag());
+    const int32_t &cancelFlag = *control.stopFlag();
     const GivenPassword given = givenPassword(options.passwordFile);
     const CollectedSources sources = collectSources(options.paths, options.recursive, FlagCancelSource(cancelFlag));
     if (const QString problem = startProblem(options, sources, given); !problem.isEmpty())
@@ -65,7 +66,7 @@ int runConverter(const CliOptions &options)
 
     const std::vector<ConversionJob> jobs = buildJobs(sources.pdfs, options.outputFolder, options.collision,
                                                       [](const QString &name) { return QFileInfo::exists(name); });
-    const std::vector<FileReport> reports = convertAll(options, jobs, given, cancelFlag);
+    const std::vector<FileReport> reports = convertAll(options, jobs, given, control);
     std::fputs(summaryText(reports).toLocal8Bit().constData(), stdout);
     return exitStatus(reports);
 }

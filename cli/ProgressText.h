@@ -1,18 +1,9 @@
 #pragma once
 
 #include "FileReport.h"
+#include "ProgressSnapshot.h"
 
 #include <QString>
-
-// Where a run stands, as the progress shows it.
-struct ProgressSnapshot {
-    int filesDone = 0;
-    int filesTotal = 0;
-    qint64 pagesDone = 0;
-    double elapsedSeconds = 0;
-    qint64 bytesDone = 0;  // sizes of the source files done
-    qint64 bytesTotal = 0; // sizes of all source files of the run
-};
 
 // "m:ss", or "h:mm:ss" from one hour on; seconds rounded down.
 QString durationText(double seconds);

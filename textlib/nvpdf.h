@@ -1,4 +1,5 @@
-/* nvpdf: converts the selected pages of one PDF into one text file. */
+/* nvpdf: converts the selected pages of one PDF into one text file, and
+ * probes a PDF before that. */
 #pragma once
 
 #include <stdint.h>
@@ -66,6 +67,21 @@ enum {
 NVPDF_API int32_t getText(const char *pdfPath, const char *txtPath, PageRange *ranges, int32_t rangeCount,
                           const char *openOptions, const int32_t *cancelFlag, int32_t reserved1,
                           const char *reserved2, int32_t writePageMarker, int32_t utf16Output);
+
+/* Results of probePdf besides the codes above. */
+enum {
+    NVPDF_PASSWORD_REQUIRED = 7 /* the PDF is encrypted and openOptions do not open it */
+};
+
+/* Tells whether pdfPath opens with openOptions and how many pages it has,
+ * without converting anything; the window program asks it when a file is
+ * added, and again with each password the user enters.
+ *
+ * Returns NVPDF_OK with *pageCount set (0 or more); NVPDF_PASSWORD_REQUIRED
+ * when the document needs a user password that openOptions (NULL: none) do
+ * not give; NVPDF_OPEN_FAILED when it cannot be opened at all;
+ * NVPDF_ENGINE_FAILED when no engine handle could be made. */
+NVPDF_API int32_t probePdf(const char *pdfPath, const char *openOptions, int32_t *pageCount);
 
 #ifdef __cplusplus
 }

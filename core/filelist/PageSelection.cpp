@@ -60,3 +60,10 @@ bool allSelectionsValid(const PdfEntryList &list)
         return node.selectedPages == allPagesMarker() || isPageList(node.selectedPages);
     });
 }
+
+PageArray pageRangesFor(const QString &selection, int totalPages)
+{
+    if (selection == allPagesMarker())
+        return {PageRange{1, totalPages}};
+    return parsePageList(selection.trimmed());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageList.h"
 #include "PdfEntryList.h"
 
 #include <QChar>
@@ -31,3 +32,8 @@ bool fillEmptySelections(PdfEntryList &list);
 
 // True when every selection is all pages or an acceptable page list.
 bool allSelectionsValid(const PdfEntryList &list);
+
+// The ranges a selection stands for: pages 1 to totalPages for the all-pages
+// marker (built directly, since the page-list syntax stops at 9999), else
+// the page list. Throws PageListError for a text that is not a page list.
+PageArray pageRangesFor(const QString &selection, int totalPages);

@@ -1,5 +1,7 @@
 #include "PdfListLoader.h"
 
+#include "FolderScan.h"
+
 #include "PdfProbe.h"
 
 #include <QCoreApplication>
@@ -45,7 +47,7 @@ QStringList PdfListLoader::scanFolders(const QStringList &folders, bool subDirec
     QStringList found;
     for (const QString &folder : folders) {
         QCoreApplication::processEvents();
-        PdfProbe::findFiles(folder, QStringLiteral("*.pdf"), found, m_progress, subDirectory);
+        scanFolder(folder, QStringLiteral("*.pdf"), found, subDirectory, m_progress);
     }
     return found;
 }

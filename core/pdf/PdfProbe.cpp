@@ -3,31 +3,18 @@
 #include "OpenOptions.h"
 #include "FolderScan.h"
 #include "PathUtils.h"
-#include "tet.h"
+#include "nvpdf.h"
 
 #include <QFile>
 
-#include <cmath>
-#include <memory>
 #include <optional>
 
 namespace {
 
-struct EngineDeleter {
-    void operator()(TET *tet) const { TET_delete(tet); }
-};
-// Deleting the handle also releases every document still open on it.
-using EngineHandle = std::unique_ptr<TET, EngineDeleter>;
-
-bool opens(TET *tet, const QByteArray &path, const char *options)
-{
-    return TET_open_document(tet, path.constData(), 0, options) >= 0;
-}
-
 // Asks until an entered password opens the document; its open options, or
 // nullopt when the user cancelled. An empty entry is asked again.
-std::optional<QByteArray> promptUntilOpened(TET *tet, const QByteArray &path, IPasswordPrompt &prompt,
-                                            const QString &caption, const QString &promptLine)
+std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPrompt &prompt, const QString &caption,
+                                            const QString &promptLine)
 {
     while (true) {
         const std::optional<QString> entry = prompt.askPassword(caption, promptLine);
@@ -36,7 +23,8 @@ std::optional<QByteArray> promptUntilOpened(TET *tet, const QByteArray &path, IP
         if (entry->isEmpty())
             continue;
         QByteArray options = passwordOpenOption(*entry);
-        if (opens(tet, path, options.constData()))
+        int32_t pages = 0;
+        if (probePdf(path.constData(), options.constData(), &pages) != NVPDF_PASSWORD_REQUIRED)
             return options;
     }
 }
@@ -48,43 +36,32 @@ PdfProbe::PdfProbe(IPasswordPrompt &passwordPrompt, MessageLookup messages)
 {
 }
 
-int PdfProbe::pageCount(const QString &Filename)
+int PdfProbe::pageCount(const QString &fileName)
 {
-    const EngineHandle tet(TET_new());
-    if (!tet)
-        return CannotOpen;
-    const QByteArray path = utf8Path(Filename);
-    const int probeDoc = TET_open_document(tet.get(), path.constData(), 0, "requiredmode=minimum");
-    if (probeDoc < 0)
-        return CannotOpen;
-
+    const QByteArray path = utf8Path(fileName);
+    int32_t pages = 0;
+    int32_t result = probePdf(path.constData(), nullptr, &pages);
     QByteArray options;
-    if (TET_pcos_get_number(tet.get(), probeDoc, "encrypt/user") != 0) {
+    if (result == NVPDF_PASSWORD_REQUIRED) {
         const QString caption = m_messages(QStringLiteral("PasswordTitleMsg"));
         const QString promptLine =
-            m_messages(QStringLiteral("PasswordContentMsg")) + nameWithoutExtension(Filename) + QStringLiteral(".pdf");
-        const std::optional<QByteArray> accepted =
-            promptUntilOpened(tet.get(), path, m_passwordPrompt, caption, promptLine);
+            m_messages(QStringLiteral("PasswordContentMsg")) + extractNameNoExt(fileName) + QStringLiteral(".pdf");
+        const std::optional<QByteArray> accepted = promptUntilOpened(path, m_passwordPrompt, caption, promptLine);
         if (!accepted)
             return PasswordCancelled;
         options = *accepted;
+        result = probePdf(path.constData(), options.constData(), &pages);
     }
-
-    const int doc = TET_open_document(tet.get(), path.constData(), 0, options.isEmpty() ? nullptr : options.constData());
-    if (doc < 0)
-        return CannotOpen;
-    const double pages = TET_pcos_get_number(tet.get(), doc, "length:pages");
-    TET_close_document(tet.get(), doc);
-    if (pages < 0)
+    if (result != NVPDF_OK)
         return CannotOpen;
     m_openOptions.append(options);
-    m_probedFiles.append(Filename);
-    return static_cast<int>(std::lround(pages));
+    m_probedFiles.append(fileName);
+    return pages;
 }
 
-QByteArray PdfProbe::openOptionsFor(const QString &Filename) const
+QByteArray PdfProbe::openOptionsFor(const QString &fileName) const
 {
-    const qsizetype index = m_probedFiles.indexOf(Filename);
+    const qsizetype index = m_probedFiles.indexOf(fileName);
     return index < 0 ? QByteArray() : m_openOptions.at(index);
 }
 
@@ -94,30 +71,19 @@ void PdfProbe::forgetOpenOptions()
     m_probedFiles.clear();
 }
 
-QString PdfProbe::fileSizeText(qint64 Len)
+QString PdfProbe::fileSizeText(qint64 bytes)
 {
-    const qint64 kb = Len / 1024;
+    const qint64 kb = bytes / 1024;
     const qint64 mb = kb / 1024;
     return mb > 0 ? QString::number(mb) + QStringLiteral("MB") : QString::number(kb) + QStringLiteral("KB");
 }
 
-QByteArray PdfProbe::utf8Path(const QString &Str)
+QByteArray PdfProbe::utf8Path(const QString &path)
 {
-    return Str.toUtf8();
+    return path.toUtf8();
 }
 
-QByteArray PdfProbe::localPath(const QString &Str)
+QByteArray PdfProbe::localPath(const QString &path)
 {
-    return QFile::encodeName(Str);
-}
-
-QString PdfProbe::nameWithoutExtension(const QString &Filename)
-{
-    return extractNameNoExt(Filename);
-}
-
-void PdfProbe::findFiles(const QString &FilePath, const QString &extMask, QStringList &FileList,
-                                  const ICancelSource &AddDlg, bool SubDirectory)
-{
-    scanFolder(FilePath, extMask, FileList, SubDirectory, AddDlg);
+    return QFile::encodeName(path);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ICancelSource.h"
 #include "IPasswordPrompt.h"
-#include "ISameNameQuestion.h"
-#include "OutputNaming.h"
-#include "PageList.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,9 +12,8 @@
 // Looks up a text of the active language by its message key.
 using MessageLookup = std::function<QString(const QString &key)>;
 
-// The program's PDF services: probing a PDF for its page count (asking for a
-// password when it has one, and remembering the open options for the
-// conversion), page lists, output naming and the folder scan.
+// Probes PDFs for their page count, asking for a password when one is
+// needed, and remembers the open options that worked for the conversion.
 class PdfProbe {
 public:
     // Results of pageCount besides a page count.
@@ -32,40 +27,24 @@ public:
 
     // The page count (0 or more), CannotOpen or PasswordCancelled. Prompts
     // until the password opens the document or the user cancels; on success
-    // the open options used are remembered for Filename.
-    int pageCount(const QString &Filename);
+    // the open options used are remembered for fileName.
+    int pageCount(const QString &fileName);
 
-    // The open options remembered first for Filename (exact comparison);
+    // The open options remembered first for fileName (exact comparison);
     // empty when there are none or no password was needed.
-    QByteArray openOptionsFor(const QString &Filename) const;
+    QByteArray openOptionsFor(const QString &fileName) const;
 
     // Forgets every remembered open option.
     void forgetOpenOptions();
 
     // "<n>MB" from one mebibyte up, otherwise "<n>KB", both truncated.
-    static QString fileSizeText(qint64 Len);
+    static QString fileSizeText(qint64 bytes);
 
     // The text as UTF-8, the form the engine takes file names in.
-    static QByteArray utf8Path(const QString &Str);
+    static QByteArray utf8Path(const QString &path);
 
     // The text in the locale's file-name encoding, for output paths.
-    static QByteArray localPath(const QString &Str);
-
-    static bool isPageList(const QString &Range) { return ::isPageList(Range); }
-    static PageArray parsePageList(const QString &Str) { return ::parsePageList(Str); }
-
-    static QString nameWithoutExtension(const QString &Filename);
-    static QString folderOfPath(const QString &Filename) { return ::folderOfPath(Filename); }
-    static QString numberedName(const QString &Filename, int Counter) { return ::numberedName(Filename, Counter); }
-    static QString nameForAnswer(const QString &Filename, int code, int Counter, ISameNameQuestion &Question)
-    {
-        return ::nameForAnswer(Filename, code, Counter, Question);
-    }
-
-    // Appends the paths under FilePath matching extMask ("*.pdf"); the list
-    // ends empty when AddDlg reports a cancel during the scan.
-    static void findFiles(const QString &FilePath, const QString &extMask, QStringList &FileList,
-                              const ICancelSource &AddDlg, bool SubDirectory);
+    static QByteArray localPath(const QString &path);
 
 private:
     IPasswordPrompt &m_passwordPrompt;

@@ -1,24 +1,55 @@
 #include "ConversionController.h"
 
-#include "CompletionSummary.h"
-#include "CancelFlag.h"
-#include "PauseGate.h"
-#include "IConvertWindow.h"
-#include "ISameNameDialog.h"
 #include "CompletionDialog.h"
+#include "CompletionSummary.h"
+#include "ConversionRun.h"
+#include "ISameNameDialog.h"
+#include "MessageBox.h"
 #include "MessageTable.h"
-#include "ProgressDialog.h"
+#include "OutputNamer.h"
 #include "PathUtils.h"
+#include "ProgressDialog.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QWidget>
 
-#include <chrono>
+#include <algorithm>
 
-ConversionController::ConversionController(IConvertWindow& window, ProgressDialog& progress, ISameNameDialog& sameName)
-    : m_window(window)
-    , m_progress(progress)
-    , m_sameName(sameName)
+namespace {
+
+const QString kSameNameTip = QStringLiteral("The file already exists");
+
+// Hands each finished file to the window thread as one progress step.
+class ProgressSteps : public RunObserver {
+public:
+    ProgressSteps(QObject& context, ProgressDialog& progress) : m_context(context), m_progress(progress) {}
+
+    void fileDone(const FileReport&, const ProgressSnapshot&) override
+    {
+        ProgressDialog* progress = &m_progress;
+        // Queued to the controller, so a step posted after it is gone is dropped.
+        QMetaObject::invokeMethod(
+            &m_context, [progress] { progress->runWhenNotAsking([progress] { progress->progressBarStep(1); }); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QObject& m_context;
+    ProgressDialog& m_progress;
+};
+
+int convertedCount(const std::vector<FileReport>& reports)
+{
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(), [](const FileReport& report) {
+        return report.outcome == FileOutcome::Converted;
+    }));
+}
+
+} // namespace
+
+ConversionController::ConversionController(QWidget& window, ProgressDialog& progress, ISameNameDialog& sameName,
+                                           MessageBox& messages)
+    : m_window(window), m_progress(progress), m_sameName(sameName), m_messages(messages)
 {
 }
 
@@ -26,76 +57,47 @@ ConversionController::~ConversionController()
 {
     if (!m_worker.joinable())
         return;
-    // The worker may be blocked handing over its completion, which needs this
-    // thread: deliver its calls here (they do nothing now) until it ends.
-    m_shuttingDown = true;
-    m_progress.setCancelClick(true);
-    conversionPauseGate().resume();
-    while (!m_workerDone) {
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // The worker reports only through queued calls, which Qt drops once
+    // this object is gone, so it ends without needing this thread.
+    m_control->requestStop();
+    m_control->resume();
     m_worker.join();
 }
 
-void ConversionController::convertClicked()
+bool ConversionController::start(const ConversionRequest& request)
 {
-    // A click delivered while the progress dialog processes events must not
-    // start a second conversion.
-    if (m_state != State::Idle)
-        return;
-    m_state = State::Checking;
-    if (!passesChecks()) {
-        m_state = State::Idle;
-        return;
-    }
-    m_state = State::Building;
-    m_closeRequested = false;
-    initConvertDlg();
-    m_window.setMainFormControlsEnable(false);
-    buildJob(m_convertParam, m_window.convertRows(), m_window.convertOptions(), *this, m_sameName);
-    startWorker();
-    const QString folder = m_window.convertOptions().destFolder;
-    m_window.addMRUItem(folder);
-    m_window.setLastConvertFolder(folder);
-}
-
-bool ConversionController::passesChecks()
-{
-    if (m_window.rowCount() == 0) {
-        m_window.messageDlg(FileListEmptyMsg, MessageKind::Error, QMessageBox::Yes);
+    // A click delivered while a dialog of this conversion runs its own event
+    // loop must not start a second one.
+    if (isBusy() || m_control)
         return false;
-    }
-    m_window.syncRowsWithEntries();
-    if (!checkFolder())
-        return false;
-    m_window.checkPageRangeIsAvailable();
-    if (!m_window.isPageList()) {
-        m_window.messageDlg(InvalidRangeMsg, MessageKind::Warning, QMessageBox::Ok);
-        return false;
-    }
+    m_control = std::make_unique<RunControl>();
+    m_total = static_cast<int>(request.files.size());
+    m_besideSources = request.besideSources;
+    m_closing = false;
+    m_progress.openForConversion(m_total, ConvertingMsg, *m_control);
+    std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request);
+    if (!jobs)
+        m_progress.hide();
+    startWorker(jobs.value_or(std::vector<ConversionJob>{}), request.format);
     return true;
 }
 
-bool ConversionController::checkFolder()
+bool ConversionController::checkDestination(const QString& folder)
 {
-    const ConvertOptions options = m_window.convertOptions();
-    if (options.saveInSameFolder)
-        return true;
-    switch (getFolderState(options.destFolder)) {
+    switch (getFolderState(folder)) {
     case FolderStateEmpty:
-        m_window.messageDlg(SpecifiedFolderEmptyMsg, MessageKind::Error, QMessageBox::Yes);
+        m_messages.messageDlg(SpecifiedFolderEmptyMsg, MessageKind::Error, QMessageBox::Yes);
         return false;
     case FolderStateReadOnly:
-        m_window.messageDlg(AccessDeniedMsg, MessageKind::Error, QMessageBox::Ok);
+        m_messages.messageDlg(AccessDeniedMsg, MessageKind::Error, QMessageBox::Ok);
         return false;
     case FolderStateMissing:
-        if (m_window.messageDlg(DestFolderNotEACMsg, MessageKind::Error, QMessageBox::Yes | QMessageBox::No)
+        if (m_messages.messageDlg(DestFolderNotEACMsg, MessageKind::Error, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
-        createFolderPath(options.destFolder);
-        if (getFolderState(options.destFolder) != FolderStateWritable) {
-            m_window.messageDlg(FailToCreateFolder, MessageKind::Error, QMessageBox::Ok);
+        createFolderPath(folder);
+        if (getFolderState(folder) != FolderStateWritable) {
+            m_messages.messageDlg(FailToCreateFolder, MessageKind::Error, QMessageBox::Ok);
             return false;
         }
         return true;
@@ -104,136 +106,89 @@ bool ConversionController::checkFolder()
     }
 }
 
-void ConversionController::initConvertDlg()
+// The files that still exist. The first missing one is reported, and the
+// question comes back for later ones until the user answers Yes.
+std::vector<ConversionJob> ConversionController::presentFiles(const std::vector<ConversionJob>& files)
 {
-    m_progress.openForWork(m_window.rowCount(), ConvertingMsg);
+    std::vector<ConversionJob> present;
+    bool missingReported = false;
+    for (const ConversionJob& file : files) {
+        if (QFileInfo::exists(file.source)) {
+            present.push_back(file);
+        } else if (!missingReported) {
+            missingReported = m_messages.messageDlg(SourceFileNotExistMsg, MessageKind::Warning,
+                                                    QMessageBox::Yes | QMessageBox::No)
+                              == QMessageBox::Yes;
+        }
+    }
+    return present;
 }
 
-void ConversionController::startWorker()
+std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(const ConversionRequest& request)
 {
-    // The previous worker ended right after handing over its completion.
-    if (m_worker.joinable())
-        m_worker.join();
-    m_state = State::Converting;
-    m_workerDone = false;
-    m_worker = std::thread([this] {
-        runConversion(m_convertParam, *this);
-        m_workerDone = true;
+    const SameNameAsker ask = [this](const QString& takenName) {
+        m_sameName.initialize(kSameNameTip, true);
+        m_sameName.setFileName(takenName);
+        const int code = m_sameName.showModal();
+        return SameNameAnswer{code, m_sameName.getApplyToALL()};
+    };
+    OutputNamer namer(request.besideSources ? QString() : request.outputFolder, ask,
+                      [](const QString& name) { return QFileInfo::exists(name); }, &m_sameName);
+    return nameOutputs(presentFiles(request.files), namer);
+}
+
+void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextFormat format)
+{
+    m_worker = std::thread([this, jobs = std::move(jobs), format, control = m_control.get()]() mutable {
+        ConversionRun run(std::move(jobs), format, *control);
+        ProgressSteps steps(*this, m_progress);
+        const int converted = convertedCount(run.run(RunPolicy{}, steps));
+        QMetaObject::invokeMethod(
+            this, [this, converted] { m_progress.runWhenNotAsking([this, converted] { onWorkerFinished(converted); }); },
+            Qt::QueuedConnection);
     });
 }
 
-void ConversionController::onComplete()
+void ConversionController::onWorkerFinished(int converted)
 {
+    m_worker.join();
+    m_control.reset();
     m_progress.hide();
-    if (!m_closeRequested && m_window.showCompletion())
-        showCompletion(m_convertParam.convertedCount, m_convertParam.totalCount);
-    m_window.setMainFormControlsEnable(true);
-    m_state = State::Idle;
-    if (m_closeRequested) {
-        m_closeRequested = false;
-        // Queued, so the worker has left its completion call before the
-        // window closes and destroys this object.
-        QMetaObject::invokeMethod(m_window.dialogParent(), &QWidget::close, Qt::QueuedConnection);
-    }
+    if (!m_closing)
+        showSummary(converted, m_total);
+    emit finished(converted, m_total);
 }
 
-void ConversionController::showCompletion(int converted, int total)
+void ConversionController::showSummary(int converted, int total)
 {
-    if (converted < 0 || !m_window.showCompletion())
+    if (!m_showSummary)
         return;
-    CompletionDialog dialog(m_window.dialogParent());
+    CompletionDialog dialog(&m_window);
     dialog.initialize(completedSummaryText(converted, total, ConvertedMsg));
-    if (useShortCompletionForm(m_window.convertOptions().saveInSameFolder, converted))
+    if (useShortCompletionForm(m_besideSources, converted))
         dialog.setShortForm();
-    if (QWidget* window = m_window.dialogParent()) {
-        dialog.adjustSize();
-        dialog.move(window->frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
+    dialog.adjustSize();
+    dialog.move(m_window.frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     if (dialog.exec() == CompletionDialog::YesResult)
-        m_window.btn_openDirClick();
-    m_window.setShowCompletion(dialog.alwaysShow());
+        emit openFolderRequested();
+    setShowsSummary(dialog.alwaysShow());
 }
 
-bool ConversionController::canClose()
+void ConversionController::setShowsSummary(bool show)
 {
-    if (m_state == State::Idle)
+    if (show == m_showSummary)
+        return;
+    m_showSummary = show;
+    emit showsSummaryChanged(show);
+}
+
+bool ConversionController::stopForClose()
+{
+    if (!m_control)
         return true;
-    m_closeRequested = true;
-    m_progress.setCancelClick(true);
+    m_closing = true;
+    m_control->requestStop();
+    m_control->resume();
+    m_progress.stopWithoutAsking();
     return false;
-}
-
-void ConversionController::processPendingEvents()
-{
-    QCoreApplication::processEvents();
-}
-
-bool ConversionController::isClosing() const
-{
-    return m_closeRequested;
-}
-
-bool ConversionController::askSourceMissing()
-{
-    return m_window.messageDlg(SourceFileNotExistMsg, MessageKind::Warning, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
-}
-
-void ConversionController::reportInvalidSelection()
-{
-    m_window.messageDlg(InvalidInputNumMsg, MessageKind::Warning, QMessageBox::Yes);
-}
-
-void ConversionController::progressStep()
-{
-    m_progress.progressBarStep(1);
-}
-
-void ConversionController::hideProgress()
-{
-    m_progress.hide();
-}
-
-QByteArray ConversionController::openOptionsFor(const QString& sourcePath)
-{
-    return m_window.openOptionsFor(sourcePath);
-}
-
-void ConversionController::waitWhilePaused()
-{
-    conversionPauseGate().waitWhilePaused();
-}
-
-bool ConversionController::isCancel() const
-{
-    return m_progress.isCancel();
-}
-
-const std::int32_t* ConversionController::cancelFlag() const
-{
-    return convertCancelFlagAddress();
-}
-
-void ConversionController::postProgressStep()
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_shuttingDown)
-                m_progress.runWhenNotAsking([this] { m_progress.progressBarStep(1); });
-        },
-        Qt::QueuedConnection);
-}
-
-void ConversionController::sendConvertComplete()
-{
-    // While the stop question is open the completion waits for its answer;
-    // the worker then returns at once and touches nothing more.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_shuttingDown)
-                m_progress.runWhenNotAsking([this] { onComplete(); });
-        },
-        Qt::BlockingQueuedConnection);
 }

@@ -1,80 +1,76 @@
 #pragma once
 
-#include "JobBuilder.h"
-#include "ConversionWorker.h"
-#include "JobRecord.h"
+#include "ConversionRequest.h"
+#include "RunControl.h"
 
 #include <QObject>
 
-#include <atomic>
+#include <memory>
 #include <thread>
 
-class IConvertWindow;
 class ISameNameDialog;
+class MessageBox;
 class ProgressDialog;
+class QWidget;
 
-// Runs conversions for the main window: the checks before a start, the
-// progress dialog, building the job on the window thread, the worker
-// thread, and the completion with its summary. One conversion at a time.
+// Runs conversions for the main window: checks the destination, names the
+// outputs with the same-name dialog, converts on a worker thread with the
+// progress dialog open, and shows the summary. One conversion at a time.
 //
-// The window, the progress dialog and the same-name dialog must outlive this
-// object: the window holds it as a member, which goes before its child
-// widgets, and the destructor stops and waits for a running worker.
-class ConversionController : public QObject, private IJobBuildHost, private IConvertWorkerHost
+// The window, the dialogs and the message box must outlive this object; the
+// destructor stops a running worker and waits for it.
+class ConversionController : public QObject
 {
     Q_OBJECT
 
 public:
-    ConversionController(IConvertWindow& window, ProgressDialog& progress, ISameNameDialog& sameName);
+    ConversionController(QWidget& window, ProgressDialog& progress, ISameNameDialog& sameName,
+                         MessageBox& messages);
     ~ConversionController() override;
 
-    // The click on the convert image: checks, then builds and starts a job.
-    void convertClicked();
+    // Checks an output folder, offering to create a missing one; tells the
+    // user what is wrong and gives false when it cannot take the texts.
+    bool checkDestination(const QString& folder);
 
-    // Checks the destination folder, offering to create a missing one.
-    bool checkFolder();
+    // Chooses the output names (asking about taken ones) and starts the
+    // worker; the destination has passed checkDestination. False when a
+    // conversion runs already; finished() follows a true result.
+    bool start(const ConversionRequest& request);
 
-    // The summary after a conversion, unless switched off.
-    void showCompletion(int converted, int total);
+    [[nodiscard]] bool isBusy() const { return m_worker.joinable(); }
 
-    // True when no job is built or converted. Otherwise the job is cancelled
-    // and the window is closed again once its worker has finished.
-    bool canClose();
+    // True when nothing runs. Otherwise the run is stopped and finished()
+    // comes once its worker has ended.
+    bool stopForClose();
 
-    [[nodiscard]] bool isBusy() const { return m_state != State::Idle; }
-    [[nodiscard]] const JobRecord& convertParam() const { return m_convertParam; }
+    // Whether the summary is shown after a conversion; the summary's own
+    // check box changes it.
+    [[nodiscard]] bool showsSummary() const { return m_showSummary; }
+    void setShowsSummary(bool show);
+
+signals:
+    // The conversion ended (converted of total files); the controls may be
+    // used again.
+    void finished(int converted, int total);
+    void showsSummaryChanged(bool show);
+    // The summary's "open folder" answer.
+    void openFolderRequested();
 
 private:
-    enum class State { Idle, Checking, Building, Converting };
+    std::vector<ConversionJob> presentFiles(const std::vector<ConversionJob>& files);
+    std::optional<std::vector<ConversionJob>> chooseOutputs(const ConversionRequest& request);
+    void startWorker(std::vector<ConversionJob> jobs, TextFormat format);
+    void onWorkerFinished(int converted);
+    void showSummary(int converted, int total);
 
-    bool passesChecks();
-    void initConvertDlg();
-    void startWorker();
-    void onComplete();
-
-    // IJobBuildHost, on the window thread
-    void processPendingEvents() override;
-    bool isClosing() const override;
-    bool askSourceMissing() override;
-    void reportInvalidSelection() override;
-    void progressStep() override;
-    void hideProgress() override;
-    QByteArray openOptionsFor(const QString& sourcePath) override;
-
-    // IConvertWorkerHost, on the worker thread
-    void waitWhilePaused() override;
-    bool isCancel() const override;
-    const std::int32_t* cancelFlag() const override;
-    void postProgressStep() override;
-    void sendConvertComplete() override;
-
-    IConvertWindow& m_window;
+    QWidget& m_window;
     ProgressDialog& m_progress;
     ISameNameDialog& m_sameName;
-    JobRecord m_convertParam;
-    State m_state = State::Idle;
-    bool m_closeRequested = false;
-    std::atomic<bool> m_shuttingDown{false};
-    std::atomic<bool> m_workerDone{true};
+    MessageBox& m_messages;
+    std::unique_ptr<RunControl> m_control;
     std::thread m_worker;
+    int m_total = 0;
+    bool m_besideSources = false;
+    bool m_closing = false;
+    bool m_showSummary = true;
 };

@@ -1,9 +1,8 @@
 #include "ProgressDialog.h"
 
-#include "CancelFlag.h"
-#include "PauseGate.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
+#include "RunControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,14 +17,13 @@
 namespace {
 
 const QString StopConvertingQuestion = QStringLiteral("Are you sure you want to stop converting?");
+const QString DesignedTip = QStringLiteral("Converting...");
 
 } // namespace
 
-const QString ProgressDialog::ConvertingTip = QStringLiteral("Converting...");
-
 ProgressDialog::ProgressDialog(QWidget* mainWindow)
     : LocalizedDialog(mainWindow)
-    , lbl_tip(new QLabel(ConvertingTip, this))
+    , lbl_tip(new QLabel(DesignedTip, this))
     , sg_progress(new QProgressBar(this))
     , btn_cancel(new QPushButton(QStringLiteral("Cancel"), this))
     , m_mainWindow(mainWindow)
@@ -63,11 +61,8 @@ ProgressDialog::ProgressDialog(QWidget* mainWindow)
 
 void ProgressDialog::initDialog(int count, const QString& str)
 {
-    // The main window opens a conversion with the active language's tip.
-    // Without a language every tip is empty, so an empty one never counts.
-    converting = str == ConvertingTip || (!ConvertingMsg.isEmpty() && str == ConvertingMsg);
+    m_run = nullptr;
     cancel = false;
-    setConvertCancelFlag(0);
     lbl_tip->setText(str);
     setWindowTitle(str);
     sg_progress->setTextVisible(true);
@@ -81,6 +76,14 @@ void ProgressDialog::initDialog(int count, const QString& str)
 void ProgressDialog::openForWork(int count, const QString& str)
 {
     initDialog(count, str);
+    QCoreApplication::processEvents();
+    show();
+}
+
+void ProgressDialog::openForConversion(int count, const QString& str, RunControl& run)
+{
+    initDialog(count, str);
+    m_run = &run;
     QCoreApplication::processEvents();
     show();
 }
@@ -106,8 +109,13 @@ void ProgressDialog::progressBarStep(int inc)
 void ProgressDialog::setCancelClick(bool clicked)
 {
     cancel = clicked;
-    if (clicked)
-        setConvertCancelFlag(1);
+    if (clicked && m_run)
+        m_run->requestStop();
+}
+
+void ProgressDialog::stopWithoutAsking()
+{
+    setCancelClick(true);
 }
 
 bool ProgressDialog::isCancel() const
@@ -152,7 +160,7 @@ void ProgressDialog::btn_cancelClick()
 {
     if (m_asking)
         return;
-    if (converting)
+    if (m_run)
         askToStopConverting();
     else
         setCancelClick(true);
@@ -160,8 +168,8 @@ void ProgressDialog::btn_cancelClick()
 
 void ProgressDialog::askToStopConverting()
 {
-    PauseGate& worker = conversionPauseGate();
-    worker.pause();
+    RunControl& run = *m_run;
+    run.pause();
     m_asking = true;
     const bool stop = m_questionBox->messageDlg(StopConvertingQuestion, MessageKind::Confirmation,
                                                QMessageBox::Yes | QMessageBox::No)
@@ -173,7 +181,7 @@ void ProgressDialog::askToStopConverting()
         if (m_mainWindow)
             m_mainWindow->activateWindow();
     }
-    worker.resume();
+    run.resume();
     runDeferred();
 }
 

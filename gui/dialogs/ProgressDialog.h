@@ -13,21 +13,18 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class MessageBox;
+class RunControl;
 
 // The progress dialog: a tip, a gauge and Cancel, owned by the main window
 // for the whole run. Adding files polls it as an ICancelSource and a Cancel
-// stops at once; a conversion (opened with the tip "Converting..." or the
-// active language's ConvertingMsg) asks first, holding the worker at its
-// pause gate while the question is open.
+// stops at once; a conversion asks first, holding the run's workers before
+// their next file while the question is open.
 class ProgressDialog : public LocalizedDialog, public ICancelSource
 {
     Q_OBJECT
     Q_CLASSINFO("LanguageSection", "TprocessDlg")
 
 public:
-    // The English tip that opens the dialog for a conversion in any language.
-    static const QString ConvertingTip;
-
     explicit ProgressDialog(QWidget* mainWindow);
 
     // Prepares the dialog for a new piece of work without showing it.
@@ -37,17 +34,24 @@ public:
     // non-modally: how the main window opens it for any work.
     void openForWork(int count, const QString& str);
 
+    // openForWork for a conversion: Cancel asks first, and a confirmed stop
+    // reaches the run.
+    void openForConversion(int count, const QString& str, RunControl& run);
+
     void setProgressMaxValue(int max);
     void setProgressValue(int value);
     void progressBarStep(int inc);
 
-    // Sets the cancel state; true also raises the conversion's cancel flag.
+    // Sets the cancel state; true also stops the conversion's run.
     void setCancelClick(bool clicked);
+
+    // Stops the conversion without the question (the window is closing).
+    void stopWithoutAsking();
 
     // Thread-safe: the conversion worker reads it after each file.
     [[nodiscard]] bool isCancel() const override;
 
-    [[nodiscard]] bool isConvertMode() const { return converting; }
+    [[nodiscard]] bool isConvertMode() const { return m_run != nullptr; }
 
     // Runs action now, or after the stop question has been answered while it
     // is open, so nothing the worker reports lands while the user decides.
@@ -78,7 +82,7 @@ private:
     QWidget* m_mainWindow;
     MessageBox* m_questionBox;
     std::atomic<bool> cancel{false};
-    bool converting = false;
+    RunControl* m_run = nullptr; // the conversion shown, if any
     bool m_asking = false;
     std::vector<std::function<void()>> m_deferred;
 };

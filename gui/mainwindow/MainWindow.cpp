@@ -92,7 +92,7 @@ void MainWindow::initData()
     m_progressDialog = new ProgressDialog(this);
     m_progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
     m_sameNameDialog = new SameNameDialog(this);
-    m_conversion = std::make_unique<ConversionController>(*this, *m_progressDialog, *m_sameNameDialog);
+    createConversionController();
     updateMenuUI();
     hookFileListEvents();
     m_entries.clear();
@@ -109,11 +109,10 @@ void MainWindow::loadConfig()
     Edit_Dir->addItems(settings.folderHistory);
     m_lastConvertFolder = settings.lastConvertFolder;
     m_lastSelFolder = settings.lastSelFolder;
-    m_showCompletion = settings.isAlwaysShow;
     if (m_lastConvertFolder.isEmpty())
         m_lastConvertFolder = m_paths.documentsFolder;
     Edit_Dir->setEditText(m_lastConvertFolder);
-    mi_IsAlwaysShow->setChecked(m_showCompletion);
+    setShowCompletion(settings.isAlwaysShow);
 }
 
 void MainWindow::saveConfig()
@@ -140,8 +139,9 @@ void MainWindow::destroyDialog()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A running job is cancelled first; the window closes once it has ended.
-    if (!m_conversion->canClose()) {
+    // A running job is stopped first; the window closes once it has ended.
+    if (!m_conversion->stopForClose()) {
+        m_closeAfterConversion = true;
         event->ignore();
         return;
     }
@@ -165,7 +165,7 @@ void MainWindow::mi_ExitClick()
 void MainWindow::showCompletionClicked()
 {
     // The checkable item has already inverted its check mark.
-    m_showCompletion = mi_IsAlwaysShow->isChecked();
+    setShowCompletion(mi_IsAlwaysShow->isChecked());
 }
 
 void MainWindow::loadSkin(const QString& path)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "FileListSorter.h"
-#include "IConvertWindow.h"
+#include "ConversionRequest.h"
+#include "MessageBox.h"
 #include "ProgramInfo.h"
 #include "PdfEntry.h"
 #include "ProgramFolders.h"
@@ -44,7 +45,7 @@ struct RejectedFiles;
 
 // The main window: the list of PDF files, the page and output options, the
 // menus, and the program's start-up and shutdown.
-class MainWindow : public QMainWindow, public IConvertWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
     Q_CLASSINFO("LanguageSection", "TForm2")
@@ -83,18 +84,12 @@ public:
     // the output goes beside each source file.
     void addMRUItem(const QString& folder);
 
-    // What a conversion reads and changes here (IConvertWindow); the other
-    // members it uses are the list and option commands of the same names.
-    QWidget* dialogParent() override;
-    [[nodiscard]] int rowCount() const override;
-    [[nodiscard]] QList<ConvertRow> convertRows() const override;
-    [[nodiscard]] ConvertOptions convertOptions() const override;
-    [[nodiscard]] QByteArray openOptionsFor(const QString& fileName) const override;
-    void setMainFormControlsEnable(bool enabled) override;
+    [[nodiscard]] int rowCount() const;
+    void setMainFormControlsEnable(bool enabled);
     QMessageBox::StandardButton messageDlg(const QString& text, MessageKind type,
-                                           QMessageBox::StandardButtons buttons) override;
-    void setLastConvertFolder(const QString& folder) override;
-    void setShowCompletion(bool show) override;
+                                           QMessageBox::StandardButtons buttons);
+    // Whether a conversion ends with its summary; also the menu's check mark.
+    void setShowCompletion(bool show);
 
     // Loads a skin file into the skin data and remembers its path.
     void loadSkin(const QString& path);
@@ -252,6 +247,9 @@ private:
     void btn_openDirClick();
     void cb_originalFolderClick();
     void convertClicked();
+    void createConversionController();
+    [[nodiscard]] ConversionRequest conversionRequest() const;
+    void conversionFinished();
     void chooseSkinClicked();
     void showCompletionClicked();
     void mi_ExitClick();
@@ -269,6 +267,7 @@ private:
     std::optional<ProgramInfo> m_programInfo;
     QString m_skinPath;
     bool m_showCompletion = true;
+    bool m_closeAfterConversion = false;
     QString m_lastSelFolder;
     QString m_lastConvertFolder;
     QList<PdfEntry> m_entries;

@@ -15,6 +15,7 @@
 #include "RejectedFilesDialog.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
+#include "OutputNaming.h"
 #include "PdfProbe.h"
 #include "ProgressDialog.h"
 #include "FolderPickerDialog.h"
@@ -268,7 +269,7 @@ void MainWindow::pmi_OpenPdfFolderClick()
     if (index < 0)
         return;
     const QString path = m_entries.at(index).path;
-    const QString folder = PdfProbe::folderOfPath(path);
+    const QString folder = folderOfPath(path);
     if (!QFileInfo(folder).isDir())
         messageBoxObject().messageDlg(PDFFolderNotExistMsg, MessageKind::Error, QMessageBox::Ok);
     else if (!QFileInfo::exists(path))

@@ -1,4 +1,4 @@
-#include "BatchRun.h"
+#include "BatchConversion.h"
 #include "PdfFixture.h"
 
 #include <QtTest>
@@ -102,10 +102,10 @@ void BatchRunTest::promptedPasswordIsAskedOnceAndShared()
     PasswordBroker passwords(std::nullopt, true);
     ScriptedQuestion question{QStringLiteral("pw")};
     RecordingDisplay display;
-    const int32_t cancelFlag = 0;
+    RunControl control;
 
     const std::vector<FileReport> reports =
-        BatchRun(jobs, {}, passwords, cancelFlag).run(3, display, question.question());
+        convertBatch(jobs, {}, passwords, control, 3, display, question.question());
 
     QCOMPARE(question.asked, 1);
     QCOMPARE(outcomesOf(reports), QList<FileOutcome>(4, FileOutcome::Converted));
@@ -124,10 +124,10 @@ void BatchRunTest::wrongPasswordSkipsOnlyTheEncrypted()
     PasswordBroker passwords(std::nullopt, true);
     ScriptedQuestion question{QStringLiteral("wrong")};
     RecordingDisplay display;
-    const int32_t cancelFlag = 0;
+    RunControl control;
 
     const std::vector<FileReport> reports =
-        BatchRun(folder.jobsFor(sources), {}, passwords, cancelFlag).run(2, display, question.question());
+        convertBatch(folder.jobsFor(sources), {}, passwords, control, 2, display, question.question());
 
     QCOMPARE(question.asked, 1);
     QCOMPARE(outcomesOf(reports), QList<FileOutcome>({FileOutcome::PasswordMissing, FileOutcome::Converted,
@@ -142,10 +142,10 @@ void BatchRunTest::noPromptWithoutATerminal()
     PasswordBroker passwords(std::nullopt, false);
     ScriptedQuestion question{QStringLiteral("pw")};
     RecordingDisplay display;
-    const int32_t cancelFlag = 0;
+    RunControl control;
 
     const std::vector<FileReport> reports =
-        BatchRun(folder.jobsFor(sources), {}, passwords, cancelFlag).run(2, display, question.question());
+        convertBatch(folder.jobsFor(sources), {}, passwords, control, 2, display, question.question());
 
     QCOMPARE(question.asked, 0);
     QCOMPARE(outcomesOf(reports), QList<FileOutcome>({FileOutcome::PasswordMissing, FileOutcome::Converted}));
@@ -158,10 +158,11 @@ void BatchRunTest::setCancelFlagStartsNoFile()
     PasswordBroker passwords(std::nullopt, false);
     ScriptedQuestion question;
     RecordingDisplay display;
-    const int32_t cancelFlag = 1;
+    RunControl control;
+    control.requestStop();
 
     const std::vector<FileReport> reports =
-        BatchRun(folder.jobsFor(sources), {}, passwords, cancelFlag).run(2, display, question.question());
+        convertBatch(folder.jobsFor(sources), {}, passwords, control, 2, display, question.question());
 
     QCOMPARE(outcomesOf(reports), QList<FileOutcome>(3, FileOutcome::NotStarted));
     QCOMPARE(display.doneCounts, QList<int>({1, 2, 3}));
@@ -180,9 +181,9 @@ void BatchRunTest::skippedJobsAreReportedNotConverted()
     PasswordBroker passwords(std::nullopt, false);
     ScriptedQuestion question;
     RecordingDisplay display;
-    const int32_t cancelFlag = 0;
+    RunControl control;
 
-    const std::vector<FileReport> reports = BatchRun(jobs, {}, passwords, cancelFlag).run(1, display, question.question());
+    const std::vector<FileReport> reports = convertBatch(jobs, {}, passwords, control, 1, display, question.question());
 
     QCOMPARE(outcomesOf(reports), QList<FileOutcome>({FileOutcome::SkippedExisting, FileOutcome::Converted}));
     QCOMPARE(display.doneSources, sources);
@@ -199,9 +200,9 @@ void BatchRunTest::biggerFilesStartFirst()
     PasswordBroker passwords(std::nullopt, false);
     ScriptedQuestion question;
     RecordingDisplay display;
-    const int32_t cancelFlag = 0;
+    RunControl control;
 
-    const std::vector<FileReport> reports = BatchRun(jobs, {}, passwords, cancelFlag).run(1, display, question.question());
+    const std::vector<FileReport> reports = convertBatch(jobs, {}, passwords, control, 1, display, question.question());
 
     QCOMPARE(display.doneSources, QStringList({sources[1], sources[3], sources[0], sources[2]}));
     for (size_t i = 0; i < jobs.size(); ++i)

@@ -1,4 +1,4 @@
-#include "JobList.h"
+#include "BatchConversion.h"
 
 #include <QtTest>
 

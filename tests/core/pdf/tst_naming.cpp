@@ -1,3 +1,5 @@
+#include "OutputNaming.h"
+#include "PathUtils.h"
 #include "PdfProbe.h"
 #include "PathUtils.h"
 
@@ -46,7 +48,6 @@ void NamingTest::baseNameIsBetweenSeparatorAndLastDot()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(PdfProbe::nameWithoutExtension(path), name);
     QCOMPARE(extractNameNoExt(path), name);
 }
 
@@ -66,7 +67,7 @@ void NamingTest::folderPartDropsTheFinalSeparator()
 {
     QFETCH(QString, path);
     QFETCH(QString, folder);
-    QCOMPARE(PdfProbe::folderOfPath(path), folder);
+    QCOMPARE(folderOfPath(path), folder);
 }
 
 void NamingTest::renameNumbersTheNameInTheSameFolder_data()
@@ -89,7 +90,7 @@ void NamingTest::renameNumbersTheNameInTheSameFolder()
     QFETCH(QString, path);
     QFETCH(int, counter);
     QFETCH(QString, renamed);
-    QCOMPARE(PdfProbe::numberedName(path, counter), renamed);
+    QCOMPARE(numberedName(path, counter), renamed);
 }
 
 void NamingTest::answerCodeChoosesTheName_data()
@@ -109,7 +110,7 @@ void NamingTest::answerCodeChoosesTheName()
     QFETCH(int, code);
     QFETCH(QString, result);
     RecordingSameNameQuestion question;
-    QCOMPARE(PdfProbe::nameForAnswer(QStringLiteral("/out/r.txt"), code, 7, question), result);
+    QCOMPARE(nameForAnswer(QStringLiteral("/out/r.txt"), code, 7, question), result);
     QCOMPARE(question.shown, QStringList{QStringLiteral("/out/r.txt")});
 }
 

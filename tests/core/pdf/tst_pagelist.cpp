@@ -1,3 +1,4 @@
+#include "PageList.h"
 #include "PdfProbe.h"
 
 #include <QtTest>
@@ -46,8 +47,8 @@ void PageListTest::validListsGiveTheirRangesAsWritten()
 {
     QFETCH(QString, text);
     QFETCH(Ranges, expected);
-    QVERIFY(PdfProbe::isPageList(text));
-    QCOMPARE(toRanges(PdfProbe::parsePageList(text)), expected);
+    QVERIFY(isPageList(text));
+    QCOMPARE(toRanges(parsePageList(text)), expected);
 }
 
 void PageListTest::invalidListsAreRefusedAndRaiseOnConversion_data()
@@ -74,8 +75,8 @@ void PageListTest::invalidListsAreRefusedAndRaiseOnConversion_data()
 void PageListTest::invalidListsAreRefusedAndRaiseOnConversion()
 {
     QFETCH(QString, text);
-    QVERIFY(!PdfProbe::isPageList(text));
-    QVERIFY_THROWS_EXCEPTION(PageListError, PdfProbe::parsePageList(text));
+    QVERIFY(!isPageList(text));
+    QVERIFY_THROWS_EXCEPTION(PageListError, parsePageList(text));
 }
 
 void PageListTest::splitterKeepsEmptyPiecesAroundDelimiters_data()

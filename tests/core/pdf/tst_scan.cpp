@@ -55,7 +55,7 @@ QStringList scan(const QString &folder, bool subDirectory, const ICancelSource &
                  const QString &mask = QStringLiteral("*.pdf"))
 {
     QStringList found;
-    PdfProbe::findFiles(folder, mask, found, cancel, subDirectory);
+    scanFolder(folder, mask, found, subDirectory, cancel);
     return found;
 }
 
@@ -133,7 +133,7 @@ void ScanTest::missingFolderAddsNothingAndDoesNotPoll()
     const Tree tree({"a.pdf"});
     ScriptedCancel cancel;
     QStringList found{QStringLiteral("kept")};
-    PdfProbe::findFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.pdf"), found, cancel, true);
+    scanFolder(tree.path(QStringLiteral("missing")), QStringLiteral("*.pdf"), found, true, cancel);
     QCOMPARE(found, QStringList{QStringLiteral("kept")});
     QCOMPARE(cancel.polls, 0);
 }
@@ -154,7 +154,7 @@ void ScanTest::cancelInTheFirstFolderEmptiesWhatWasThere()
     const Tree tree({"a.pdf"});
     ScriptedCancel cancel(1);
     QStringList found{QStringLiteral("/earlier/x.pdf")};
-    PdfProbe::findFiles(tree.path(), QStringLiteral("*.pdf"), found, cancel, true);
+    scanFolder(tree.path(), QStringLiteral("*.pdf"), found, true, cancel);
     QCOMPARE(found, QStringList{});
 }
 

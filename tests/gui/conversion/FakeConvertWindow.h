@@ -1,71 +1,92 @@
 #pragma once
 
 #include "ConversionController.h"
-#include "IConvertWindow.h"
 #include "MessageBox.h"
+#include "MessageTable.h"
+#include "PageSelection.h"
 #include "ProgressDialog.h"
 #include "SameNameDialog.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QWidget>
 
 #include <memory>
 
-// A main window reduced to what a conversion uses, owning the dialogs and
-// the controller the way the real one does.
-class FakeConvertWindow : public QWidget, public IConvertWindow
+// A main window reduced to what a conversion uses: it owns the dialogs and
+// the controller and starts a conversion the way the real one does.
+class FakeConvertWindow : public QWidget
 {
 public:
     FakeConvertWindow()
         : progress(new ProgressDialog(this))
         , sameName(new SameNameDialog(this))
-        , controller(std::make_unique<ConversionController>(*this, *progress, *sameName))
+        , messages(new MessageBox(this))
+        , controller(std::make_unique<ConversionController>(*this, *progress, *sameName, *messages))
     {
         resize(700, 500);
+        messages->onSetPos = [](int&, int&, int, int) {};
+        QObject::connect(controller.get(), &ConversionController::finished, this, [this](int converted, int) {
+            controlsEnabled = true;
+            lastConverted = converted;
+            if (closeAfterConversion)
+                close();
+        });
+        QObject::connect(controller.get(), &ConversionController::openFolderRequested, this,
+                         [this] { ++openDirClicks; });
     }
 
-    QList<ConvertRow> rows;
-    ConvertOptions options;
+    std::vector<ConversionJob> rows;
+    ConversionRequest request; // everything but the files
     bool pagesValid = true;
-    bool alwaysShow = true;
     bool controlsEnabled = true;
-    QHash<QString, QByteArray> passwords;
     QStringList mru;
-    QString lastConvertFolder;
     int openDirClicks = 0;
-    int blankSelectionsFixed = 0;
+    int lastConverted = -1;
+    bool closeAfterConversion = false;
 
     ProgressDialog* progress;
     SameNameDialog* sameName;
+    MessageBox* messages;
     std::unique_ptr<ConversionController> controller;
 
-    QWidget* dialogParent() override { return this; }
-    int rowCount() const override { return static_cast<int>(rows.size()); }
-    void syncRowsWithEntries() override {}
-    void checkPageRangeIsAvailable() override { ++blankSelectionsFixed; }
-    bool isPageList() override { return pagesValid; }
-    QList<ConvertRow> convertRows() const override { return rows; }
-    ConvertOptions convertOptions() const override { return options; }
-    QByteArray openOptionsFor(const QString& fileName) const override { return passwords.value(fileName); }
-    void setMainFormControlsEnable(bool enabled) override { controlsEnabled = enabled; }
-    QMessageBox::StandardButton messageDlg(const QString& text, MessageKind type,
-                                           QMessageBox::StandardButtons buttons) override
+    void addRow(const QString& path, const QString& pages, int total)
     {
-        const QMessageBox::StandardButton first =
-            buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-        return showMessageBox(this, QString(), text, type, buttons, first);
+        ConversionJob row;
+        row.source = path;
+        row.pages = pageRangesFor(pages, total);
+        row.pageCount = total;
+        rows.push_back(row);
     }
-    void addMRUItem(const QString& folder) override { mru << folder; }
-    void setLastConvertFolder(const QString& folder) override { lastConvertFolder = folder; }
-    bool showCompletion() const override { return alwaysShow; }
-    void setShowCompletion(bool show) override { alwaysShow = show; }
-    void btn_openDirClick() override { ++openDirClicks; }
+
+    void convert()
+    {
+        if (controller->isBusy())
+            return;
+        if (rows.empty()) {
+            messages->messageDlg(FileListEmptyMsg, MessageKind::Error, QMessageBox::Yes);
+            return;
+        }
+        if (!request.besideSources && !controller->checkDestination(request.outputFolder))
+            return;
+        if (!pagesValid) {
+            messages->messageDlg(InvalidRangeMsg, MessageKind::Warning, QMessageBox::Ok);
+            return;
+        }
+        ConversionRequest full = request;
+        full.files = rows;
+        controlsEnabled = false;
+        if (controller->start(full))
+            mru << request.outputFolder;
+        else
+            controlsEnabled = true;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        if (!controller->canClose())
+        if (!controller->stopForClose()) {
+            closeAfterConversion = true;
             event->ignore();
+        }
     }
 };

@@ -1,10 +1,10 @@
-#include "CancelFlag.h"
 #include "FakeConvertWindow.h"
 #include "ModalDialogDriver.h"
 #include "OutputNaming.h"
 #include "PdfFixture.h"
 #include "CompletionDialog.h"
 #include "MessageTable.h"
+#include "PageSelection.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -81,7 +81,7 @@ private slots:
 
 private:
     QString pdf(const QString& relative, int pageCount = 2);
-    void addRow(const QString& path, const QString& pages = AllPagesSelection, int total = 2);
+    void addRow(const QString& path, const QString& pages = allPagesMarker(), int total = 2);
     void convertAndWait();
     QString out(const QString& name) const { return m_dir->filePath(QStringLiteral("out/") + name); }
 
@@ -95,7 +95,7 @@ void ConversionTest::initTestCase()
     // Message texts name their keys, so the answered boxes say which it was.
     for (const MessageTableEntry& entry : kMessageTable)
         *entry.text = QString::fromLatin1(entry.key);
-    ConvertingMsg = ProgressDialog::ConvertingTip;
+    ConvertingMsg = QStringLiteral("Converting...");
     ConvertedMsg = QStringLiteral(" files converted");
 }
 
@@ -105,7 +105,7 @@ void ConversionTest::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("out"))));
     m_window = std::make_unique<FakeConvertWindow>();
-    m_window->options.destFolder = m_dir->filePath(QStringLiteral("out"));
+    m_window->request.outputFolder = m_dir->filePath(QStringLiteral("out"));
     m_window->show();
     m_driver = std::make_unique<ModalDialogDriver>();
 }
@@ -129,12 +129,12 @@ QString ConversionTest::pdf(const QString& relative, int pageCount)
 
 void ConversionTest::addRow(const QString& path, const QString& pages, int total)
 {
-    m_window->rows << ConvertRow{path, pages, QString::number(total)};
+    m_window->addRow(path, pages, total);
 }
 
 void ConversionTest::convertAndWait()
 {
-    m_window->controller->convertClicked();
+    m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->controller->isBusy(), ConversionTimeout);
 }
 
@@ -145,7 +145,7 @@ void ConversionTest::batchIntoDestinationFolder()
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
-    m_window->controller->convertClicked();
+    m_window->convert();
     QVERIFY(!m_window->controlsEnabled);
     QVERIFY(m_window->progress->isConvertMode());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->controller->isBusy(), ConversionTimeout);
@@ -158,18 +158,17 @@ void ConversionTest::batchIntoDestinationFolder()
     QVERIFY(contents(out("a.txt")).contains("Page 2"));
     const QByteArray b = contents(out("b.txt"));
     QVERIFY(b.contains("Page 2") && b.contains("Page 3") && !b.contains("Page 1"));
-    QCOMPARE(m_window->mru, QStringList{m_window->options.destFolder});
-    QCOMPARE(m_window->lastConvertFolder, m_window->options.destFolder);
+    QCOMPARE(m_window->mru, QStringList{m_window->request.outputFolder});
     QCOMPARE(m_window->openDirClicks, 0);
-    QVERIFY(m_window->alwaysShow);
+    QVERIFY(m_window->controller->showsSummary());
 }
 
 void ConversionTest::saveInSameFolderGivesShortSummary()
 {
     const QString source = pdf(QStringLiteral("docs/report.pdf"));
     addRow(source);
-    m_window->options.saveInSameFolder = true;
-    m_window->options.destFolder.clear();
+    m_window->request.besideSources = true;
+    m_window->request.outputFolder.clear();
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
@@ -183,7 +182,7 @@ void ConversionTest::saveInSameFolderGivesShortSummary()
 void ConversionTest::emptyListStartsNothing()
 {
     m_driver->answerMessageBox(QMessageBox::Yes);
-    m_window->controller->convertClicked();
+    m_window->convert();
     QCOMPARE(m_driver->answeredTexts(), QStringList{QStringLiteral("FileListEmptyMsg")});
     QVERIFY(!m_window->controller->isBusy());
     QVERIFY(!m_window->progress->isVisible());
@@ -209,14 +208,14 @@ void ConversionTest::failedChecksStartNothing()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, message);
     addRow(pdf(QStringLiteral("in/a.pdf")));
-    m_window->options.destFolder = dest.trimmed().isEmpty() ? dest : m_dir->filePath(dest);
+    m_window->request.outputFolder = dest.trimmed().isEmpty() ? dest : m_dir->filePath(dest);
     m_window->pagesValid = pagesValid;
     m_driver->answerMessageBox(answer);
     // Creating a folder under a file fails and says so.
     if (dest.startsWith(QStringLiteral("in/a.pdf")))
         m_driver->answerMessageBox(QMessageBox::Ok);
 
-    m_window->controller->convertClicked();
+    m_window->convert();
 
     QCOMPARE(m_driver->answeredTexts().value(0), message);
     if (dest.startsWith(QStringLiteral("in/a.pdf")))
@@ -231,7 +230,7 @@ void ConversionTest::failedChecksStartNothing()
 void ConversionTest::missingFolderIsCreatedOnYes()
 {
     addRow(pdf(QStringLiteral("in/a.pdf")));
-    m_window->options.destFolder = m_dir->filePath(QStringLiteral("new/deeper/"));
+    m_window->request.outputFolder = m_dir->filePath(QStringLiteral("new/deeper/"));
     m_driver->answerMessageBox(QMessageBox::Yes);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
@@ -246,7 +245,7 @@ void ConversionTest::missingFolderIsCreatedOnYes()
 void ConversionTest::collisionRenamedThroughTheDialog()
 {
     addRow(pdf(QStringLiteral("one/report.pdf")));
-    addRow(pdf(QStringLiteral("two/report.pdf"), 3), AllPagesSelection, 3);
+    addRow(pdf(QStringLiteral("two/report.pdf"), 3), allPagesMarker(), 3);
     QString shownName;
     bool applyToAllOffered = false;
     m_driver->enqueue([&](QWidget* dialog) {
@@ -292,7 +291,7 @@ void ConversionTest::clickDuringBuildStartsNoSecondConversion()
     addRow(pdf(QStringLiteral("in/a.pdf")));
     // The click arrives while the missing-source question is open.
     m_driver->enqueue([this](QWidget* box) {
-        m_window->controller->convertClicked();
+        m_window->convert();
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
     });
     SummarySeen seen;
@@ -334,7 +333,7 @@ void ConversionTest::cancelDuringBuildConvertsNothing()
 void ConversionTest::noOnTheStopQuestionContinues()
 {
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), 600), AllPagesSelection, 600);
+        addRow(pdf(QString::fromLatin1(name), 600), allPagesMarker(), 600);
     QStringList outputsWhileAsked;
     int stepsWhileAsked = -1;
     int stepsAfterWaiting = -1;
@@ -353,7 +352,7 @@ void ConversionTest::noOnTheStopQuestionContinues()
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
-    m_window->controller->convertClicked();
+    m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out("1.txt")), ConversionTimeout);
     m_window->progress->btn_cancel->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->controller->isBusy(), ConversionTimeout);
@@ -368,24 +367,25 @@ void ConversionTest::yesOnTheStopQuestionStopsTheBatch()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
     m_driver->answerMessageBox(QMessageBox::Yes);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
-    m_window->controller->convertClicked();
+    m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
     m_window->progress->btn_cancel->click();
     QVERIFY(!m_window->progress->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->controller->isBusy(), ConversionTimeout);
 
     QCOMPARE(m_driver->answeredTexts().value(0), QStringLiteral("Are you sure you want to stop converting?"));
-    const int converted = m_window->controller->convertParam().convertedCount;
+    const int converted = m_window->lastConverted;
     QVERIFY(converted < 2);
     QCOMPARE(seen.line, QString::number(converted) + QStringLiteral("/3 files converted"));
     QVERIFY(!QFileInfo::exists(out("3.txt")));
-    QVERIFY(contents(out("1.txt")).contains("Page 1"));
-    QCOMPARE(convertCancelFlagValue(), 1);
+    // The file the stop interrupted leaves no partial text behind.
+    if (converted == 0)
+        QVERIFY(!QFileInfo::exists(out("1.txt")));
 }
 
 void ConversionTest::summaryYesOpensTheFolder()
@@ -395,7 +395,7 @@ void ConversionTest::summaryYesOpensTheFolder()
     m_driver->enqueue(answerSummary(seen, "btn_yes"));
     convertAndWait();
     QCOMPARE(m_window->openDirClicks, 1);
-    QVERIFY(m_window->alwaysShow);
+    QVERIFY(m_window->controller->showsSummary());
 }
 
 void ConversionTest::dontShowAgainSwitchesSummariesOff()
@@ -404,7 +404,7 @@ void ConversionTest::dontShowAgainSwitchesSummariesOff()
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no", true));
     convertAndWait();
-    QVERIFY(!m_window->alwaysShow);
+    QVERIFY(!m_window->controller->showsSummary());
 
     // The next conversion ends without a summary; its output is replaced.
     m_driver->clickButton(QStringLiteral("btn_Overwrite"));
@@ -417,9 +417,9 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
 
-    m_window->controller->convertClicked();
+    m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
@@ -437,9 +437,9 @@ void ConversionTest::destroyingDuringConversionStopsTheWorker()
     // As when the program ends without closing the window first.
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), AllPagesSelection, pages);
+        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
 
-    m_window->controller->convertClicked();
+    m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
     m_window.reset();
 

@@ -1,7 +1,7 @@
-#include "CancelFlag.h"
 #include "ModalDialogDriver.h"
 #include "MessageTable.h"
 #include "ProgressDialog.h"
+#include "RunControl.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -27,6 +27,8 @@ private slots:
     void stepsStopAtTheMaximum();
 
 private:
+    const QString m_convertingTip = QStringLiteral("Converting...");
+    std::unique_ptr<RunControl> m_run;
     std::unique_ptr<QMainWindow> m_mainWindow;
     ProgressDialog* m_dialog = nullptr;
 };
@@ -37,6 +39,7 @@ void ProgressDialogTest::init()
     m_mainWindow->resize(700, 500);
     m_mainWindow->show();
     m_dialog = new ProgressDialog(m_mainWindow.get());
+    m_run = std::make_unique<RunControl>();
 }
 
 void ProgressDialogTest::cleanup()
@@ -65,7 +68,7 @@ void ProgressDialogTest::cancelWhileAddingStopsAtOnce()
     m_dialog->btn_cancel->click();
 
     QVERIFY(m_dialog->isCancel());
-    QCOMPARE(convertCancelFlagValue(), 1);
+    QVERIFY(!m_run->stopRequested());
     QVERIFY(m_dialog->isVisible());
     QVERIFY(driver.answeredTexts().isEmpty());
     QVERIFY(driver.unexpectedTexts().isEmpty());
@@ -73,35 +76,32 @@ void ProgressDialogTest::cancelWhileAddingStopsAtOnce()
 
 void ProgressDialogTest::cancelWhileConvertingAsksFirst_data()
 {
-    QTest::addColumn<QString>("convertingMsg"); // the active language's
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("stops");
-    const QString english = ProgressDialog::ConvertingTip;
+    // The mode comes from how the dialog was opened, never from its tip.
     const QString chinese = QString::fromUtf8("正在转换...");
-    QTest::newRow("yes") << english << english << QMessageBox::Yes << true;
-    QTest::newRow("no") << english << english << QMessageBox::No << false;
-    QTest::newRow("Chinese tip, yes") << chinese << chinese << QMessageBox::Yes << true;
-    QTest::newRow("English tip under Chinese, no") << chinese << english << QMessageBox::No << false;
+    QTest::newRow("yes") << m_convertingTip << QMessageBox::Yes << true;
+    QTest::newRow("no") << m_convertingTip << QMessageBox::No << false;
+    QTest::newRow("Chinese tip, yes") << chinese << QMessageBox::Yes << true;
+    QTest::newRow("empty tip, no") << QString() << QMessageBox::No << false;
 }
 
 void ProgressDialogTest::cancelWhileConvertingAsksFirst()
 {
-    QFETCH(QString, convertingMsg);
     QFETCH(QString, tip);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, stops);
-    ConvertingMsg = convertingMsg;
     ModalDialogDriver driver;
     driver.answerMessageBox(answer);
-    m_dialog->openForWork(3, tip);
+    m_dialog->openForConversion(3, tip, *m_run);
     QVERIFY(m_dialog->isConvertMode());
 
     m_dialog->btn_cancel->click();
 
     QCOMPARE(driver.answeredTexts(), QStringList{QStringLiteral("Are you sure you want to stop converting?")});
     QCOMPARE(m_dialog->isCancel(), stops);
-    QCOMPARE(convertCancelFlagValue(), stops ? 1 : 0);
+    QCOMPARE(m_run->stopRequested(), stops);
     QCOMPARE(m_dialog->isVisible(), !stops);
 }
 
@@ -109,7 +109,7 @@ void ProgressDialogTest::questionIsCentredOverTheDialog()
 {
     // Away from the main window's centre, so the two placements differ.
     m_mainWindow->move(0, 0);
-    m_dialog->openForWork(3, ProgressDialog::ConvertingTip);
+    m_dialog->openForConversion(3, m_convertingTip, *m_run);
     m_dialog->move(m_dialog->pos() + QPoint(150, 120));
     ModalDialogDriver driver;
     QPoint questionCentre;
@@ -126,7 +126,7 @@ void ProgressDialogTest::questionIsCentredOverTheDialog()
 
 void ProgressDialogTest::workerReportsWaitForTheAnswer()
 {
-    m_dialog->openForWork(3, ProgressDialog::ConvertingTip);
+    m_dialog->openForConversion(3, m_convertingTip, *m_run);
     QStringList events;
     ModalDialogDriver driver;
     driver.enqueue([this, &events](QWidget* box) {
@@ -148,22 +148,22 @@ void ProgressDialogTest::reopeningClearsTheLastCancel()
     m_dialog->btn_cancel->click();
     m_dialog->hide();
 
-    m_dialog->initDialog(7, ProgressDialog::ConvertingTip);
+    m_dialog->initDialog(7, m_convertingTip);
 
     QVERIFY(!m_dialog->isCancel());
-    QCOMPARE(convertCancelFlagValue(), 0);
+    QVERIFY(!m_dialog->isConvertMode());
     QCOMPARE(m_dialog->sg_progress->value(), 0);
     QCOMPARE(m_dialog->sg_progress->maximum(), 7);
-    QCOMPARE(m_dialog->lbl_tip->text(), ProgressDialog::ConvertingTip);
+    QCOMPARE(m_dialog->lbl_tip->text(), m_convertingTip);
 }
 
 void ProgressDialogTest::setCancelClickFalseLeavesTheFlag()
 {
-    m_dialog->initDialog(1, ProgressDialog::ConvertingTip);
+    m_dialog->openForConversion(1, m_convertingTip, *m_run);
     m_dialog->setCancelClick(true);
     m_dialog->setCancelClick(false);
     QVERIFY(!m_dialog->isCancel());
-    QCOMPARE(convertCancelFlagValue(), 1);
+    QVERIFY(m_run->stopRequested());
 }
 
 void ProgressDialogTest::stepsStopAtTheMaximum()

@@ -1,4 +1,3 @@
-#include "FakeConvertWindow.h"
 #include "ModalDialogDriver.h"
 #include "OutputNaming.h"
 #include "CompletionDialog.h"
@@ -22,8 +21,6 @@ private slots:
     void fileNameFitsTheLabel();
     void completionForms();
     void completionClosedIsNotYes();
-    void noSummaryWhenOffOrNegative_data();
-    void noSummaryWhenOffOrNegative();
 };
 
 void DialogsTest::sameNameAnswers_data()
@@ -148,26 +145,6 @@ void DialogsTest::completionClosedIsNotYes()
     driver.enqueue([](QWidget* shown) { shown->close(); });
     const int result = dialog.exec();
     QVERIFY(result != CompletionDialog::YesResult && result != CompletionDialog::NoResult);
-}
-
-void DialogsTest::noSummaryWhenOffOrNegative_data()
-{
-    QTest::addColumn<bool>("alwaysShow");
-    QTest::addColumn<int>("converted");
-    QTest::newRow("switched off") << false << 3;
-    QTest::newRow("negative count") << true << -1;
-}
-
-void DialogsTest::noSummaryWhenOffOrNegative()
-{
-    QFETCH(bool, alwaysShow);
-    QFETCH(int, converted);
-    FakeConvertWindow window;
-    window.alwaysShow = alwaysShow;
-    ModalDialogDriver driver;
-    window.controller->showCompletion(converted, 5);
-    QVERIFY(driver.unexpectedTexts().isEmpty());
-    QCOMPARE(window.alwaysShow, alwaysShow);
 }
 
 QTEST_MAIN(DialogsTest)

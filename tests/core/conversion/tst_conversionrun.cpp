@@ -1,6 +1,4 @@
-#include "CancelFlag.h"
-#include "PauseGate.h"
-#include "ConversionWorker.h"
+#include "ConversionRun.h"
 #include "OpenOptions.h"
 #include "PdfFixture.h"
 #include "nvpdf.h"
@@ -10,48 +8,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
 
 namespace {
 
-// Stands in for the progress dialog and the window; everything it records
-// is read by the test after the worker has finished (or through atomics).
-struct FakeWorkerHost : IConvertWorkerHost
+// Records what the run tells the calling thread; onFileDone runs there too.
+struct RecordingObserver : RunObserver
 {
-    explicit FakeWorkerHost(const JobRecord& job)
-        : param(job)
-    {
-    }
+    int steps = 0;
+    std::function<void(int step)> onFileDone;
 
-    const JobRecord& param;
-    std::atomic<int> steps{0};
-    std::atomic<int> completions{0};
-    std::atomic<bool> cancel{false};
-    std::atomic<int> convertNumAtCompletion{-1};
-    std::function<void(int step)> onStep; // runs on the worker thread
-
-    void waitWhilePaused() override { conversionPauseGate().waitWhilePaused(); }
-    bool isCancel() const override { return cancel; }
-    const std::int32_t* cancelFlag() const override { return convertCancelFlagAddress(); }
-    void postProgressStep() override
+    void fileDone(const FileReport&, const ProgressSnapshot&) override
     {
-        const int step = ++steps;
-        if (onStep)
-            onStep(step);
-    }
-    void sendConvertComplete() override
-    {
-        convertNumAtCompletion = param.convertedCount;
-        ++completions;
-    }
-    void confirmCancel()
-    {
-        setConvertCancelFlag(1);
-        cancel = true;
+        ++steps;
+        if (onFileDone)
+            onFileDone(steps);
     }
 };
+
+int convertedOf(const std::vector<FileReport>& reports)
+{
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                          [](const FileReport& r) { return r.outcome == FileOutcome::Converted; }));
+}
 
 fixture::PdfSpec pages(std::vector<std::vector<std::string>> content)
 {
@@ -73,7 +55,7 @@ QByteArray contents(const QString& path)
 
 } // namespace
 
-class WorkerTest : public QObject
+class ConversionRunTest : public QObject
 {
     Q_OBJECT
 
@@ -84,26 +66,30 @@ private slots:
     void failingFileDoesNotStopTheBatch();
     void cancelBeforeStartConvertsNothing();
     void cancelAfterAFileStartsNoOther();
-    void cancelDuringAFileKeepsItsPagesSoFar();
+    void cancelDuringAFileRemovesItsPartialText();
     void pausedWorkerStartsNoFile();
 
 private:
     QString pdf(const QString& name, const fixture::PdfSpec& drawing);
     void addFile(const QString& source, const QString& output, const QByteArray& openOptions = {});
+    std::vector<FileReport> run(RecordingObserver& observer);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    JobRecord m_job;
+    std::vector<ConversionJob> m_jobs;
+    TextFormat m_format;
+    std::unique_ptr<RunControl> m_control;
 };
 
-void WorkerTest::init()
+void ConversionRunTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_job = JobRecord{};
-    setConvertCancelFlag(0);
+    m_jobs.clear();
+    m_format = TextFormat{};
+    m_control = std::make_unique<RunControl>();
 }
 
-QString WorkerTest::pdf(const QString& name, const fixture::PdfSpec& drawing)
+QString ConversionRunTest::pdf(const QString& name, const fixture::PdfSpec& drawing)
 {
     const QString path = m_dir->filePath(name);
     if (!fixture::writePdf(local(path), drawing))
@@ -111,16 +97,18 @@ QString WorkerTest::pdf(const QString& name, const fixture::PdfSpec& drawing)
     return path;
 }
 
-void WorkerTest::addFile(const QString& source, const QString& output, const QByteArray& openOptions)
+void ConversionRunTest::addFile(const QString& source, const QString& output, const QByteArray& openOptions)
 {
-    m_job.sources << source.toUtf8();
-    m_job.outputs << output;
-    m_job.openOptions << openOptions;
-    m_job.pageRanges.push_back({PageRange{1, 9999}});
-    ++m_job.totalCount;
+    m_jobs.push_back(ConversionJob{source, output, openOptions, {PageRange{1, 9999}}, 0, false});
 }
 
-void WorkerTest::batchWritesWhatGetTextWrites_data()
+// One file after another in job order, as the window converts.
+std::vector<FileReport> ConversionRunTest::run(RecordingObserver& observer)
+{
+    return ConversionRun(m_jobs, m_format, *m_control).run(RunPolicy{}, observer);
+}
+
+void ConversionRunTest::batchWritesWhatGetTextWrites_data()
 {
     QTest::addColumn<bool>("unicode");
     QTest::addColumn<bool>("markers");
@@ -130,7 +118,7 @@ void WorkerTest::batchWritesWhatGetTextWrites_data()
     QTest::newRow("utf-16 with markers") << true << true;
 }
 
-void WorkerTest::batchWritesWhatGetTextWrites()
+void ConversionRunTest::batchWritesWhatGetTextWrites()
 {
     QFETCH(bool, unicode);
     QFETCH(bool, markers);
@@ -143,30 +131,25 @@ void WorkerTest::batchWritesWhatGetTextWrites()
     addFile(plain, m_dir->filePath(QStringLiteral("plain.txt")));
     addFile(locked, m_dir->filePath(QStringLiteral("locked.txt")), passwordOpenOption(QStringLiteral("s}e\\cret")));
     addFile(unicodeName, m_dir->filePath(QStringLiteral("Grüße.txt")));
-    m_job.utf16 = unicode;
-    m_job.pageMarkers = markers;
-    FakeWorkerHost host(m_job);
+    m_format = TextFormat{markers, unicode};
+    RecordingObserver observer;
 
-    QCOMPARE(runConversion(m_job, host), 0);
+    QCOMPARE(convertedOf(run(observer)), 3);
 
-    QCOMPARE(m_job.convertedCount, 3);
-    QCOMPARE(host.steps.load(), 3);
-    QCOMPARE(host.completions.load(), 1);
-    QCOMPARE(host.convertNumAtCompletion.load(), 3);
-    for (qsizetype i = 0; i < m_job.outputs.size(); ++i) {
+    QCOMPARE(observer.steps, 3);
+    for (const ConversionJob& job : m_jobs) {
         const QString reference = m_dir->filePath(QStringLiteral("reference.txt"));
         PageRange all{1, 9999};
-        const QByteArray options = m_job.openOptions[i];
         const std::int32_t noCancel = 0;
-        QCOMPARE(getText(m_job.sources[i].constData(), QFile::encodeName(reference).constData(), &all, 1,
-                         options.isEmpty() ? nullptr : options.constData(), &noCancel, 0, nullptr, markers ? 1 : 0,
-                         unicode ? 1 : 0),
+        QCOMPARE(getText(job.source.toUtf8().constData(), QFile::encodeName(reference).constData(), &all, 1,
+                         job.openOptions.isEmpty() ? nullptr : job.openOptions.constData(), &noCancel, 0, nullptr,
+                         markers ? 1 : 0, unicode ? 1 : 0),
                  0);
-        QCOMPARE(contents(m_job.outputs[i]), contents(reference));
+        QCOMPARE(contents(job.output), contents(reference));
     }
 }
 
-void WorkerTest::failingFileDoesNotStopTheBatch()
+void ConversionRunTest::failingFileDoesNotStopTheBatch()
 {
     const QString damaged = m_dir->filePath(QStringLiteral("damaged.pdf"));
     QVERIFY(fixture::writeBytes(local(damaged), "%PDF-1.7\nthis is not a PDF body\n"));
@@ -175,55 +158,56 @@ void WorkerTest::failingFileDoesNotStopTheBatch()
     addFile(damaged, m_dir->filePath(QStringLiteral("damaged.txt")));
     addFile(good, m_dir->filePath(QStringLiteral("no such folder/out.txt")));
     addFile(good, m_dir->filePath(QStringLiteral("last.txt")));
-    FakeWorkerHost host(m_job);
+    RecordingObserver observer;
 
-    runConversion(m_job, host);
+    QCOMPARE(convertedOf(run(observer)), 2);
 
-    QCOMPARE(m_job.convertedCount, 2);
-    QCOMPARE(host.steps.load(), 4);
-    QCOMPARE(host.completions.load(), 1);
+    QCOMPARE(observer.steps, 4);
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("last.txt"))));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("damaged.txt"))));
 }
 
-void WorkerTest::cancelBeforeStartConvertsNothing()
+void ConversionRunTest::cancelBeforeStartConvertsNothing()
 {
     const QString good = pdf(QStringLiteral("good.pdf"), pages({{"Good"}}));
     const QString existing = m_dir->filePath(QStringLiteral("existing.txt"));
     QVERIFY(fixture::writeBytes(local(existing), "kept"));
     addFile(good, existing);
-    FakeWorkerHost host(m_job);
-    host.confirmCancel();
+    RecordingObserver observer;
+    m_control->requestStop();
 
-    runConversion(m_job, host);
+    const std::vector<FileReport> reports = run(observer);
 
-    QCOMPARE(m_job.convertedCount, 0);
-    QCOMPARE(host.steps.load(), 0);
-    QCOMPARE(host.completions.load(), 1);
+    QCOMPARE(reports.size(), std::size_t(1));
+    QCOMPARE(reports[0].outcome, FileOutcome::NotStarted);
     QCOMPARE(contents(existing), QByteArray("kept"));
 }
 
-void WorkerTest::cancelAfterAFileStartsNoOther()
+void ConversionRunTest::cancelAfterAFileStartsNoOther()
 {
     const QString good = pdf(QStringLiteral("good.pdf"), pages({{"Good"}}));
     for (const char* name : {"1.txt", "2.txt", "3.txt"})
         addFile(good, m_dir->filePath(QString::fromLatin1(name)));
-    FakeWorkerHost host(m_job);
-    host.onStep = [&host](int step) {
-        if (step == 1)
-            host.confirmCancel();
-    };
+    RecordingObserver observer;
+    ConversionRun conversion(m_jobs, m_format, *m_control);
+    // The preparer runs on the worker just before a file; a stop confirmed
+    // there, after the first file, must keep the others from starting.
+    int prepared = 0;
+    conversion.setPreparer([this, &prepared](ConversionJob&) -> std::optional<FileReport> {
+        if (++prepared == 2)
+            m_control->requestStop();
+        return std::nullopt;
+    });
 
-    runConversion(m_job, host);
+    const std::vector<FileReport> reports = conversion.run(RunPolicy{}, observer);
 
-    QCOMPARE(m_job.convertedCount, 1);
-    QCOMPARE(host.convertNumAtCompletion.load(), 1);
-    QCOMPARE(host.steps.load(), 1);
+    QCOMPARE(convertedOf(reports), 1);
+    QCOMPARE(reports[1].outcome, FileOutcome::NotStarted);
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("1.txt"))));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("2.txt"))));
 }
 
-void WorkerTest::cancelDuringAFileKeepsItsPagesSoFar()
+void ConversionRunTest::cancelDuringAFileRemovesItsPartialText()
 {
     constexpr int pageCount = 1500;
     const QString small = pdf(QStringLiteral("small.pdf"), pages({{"Small"}}));
@@ -233,41 +217,45 @@ void WorkerTest::cancelDuringAFileKeepsItsPagesSoFar()
     addFile(small, m_dir->filePath(QStringLiteral("1.txt")));
     addFile(large, largeOut);
     addFile(small, m_dir->filePath(QStringLiteral("3.txt")));
-    FakeWorkerHost host(m_job);
+    RecordingObserver observer;
+    std::atomic<bool> done{false};
 
-    std::thread worker([this, &host] { runConversion(m_job, host); });
+    std::vector<FileReport> reports;
+    std::thread worker([&] {
+        reports = run(observer);
+        done = true;
+    });
     // Cancel once the large file has text on disk.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(largeOut).size() > 64 || host.completions > 0, 60000);
-    host.confirmCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(largeOut).size() > 64 || done, 60000);
+    m_control->requestStop();
     worker.join();
 
-    QCOMPARE(host.completions.load(), 1);
-    QCOMPARE(m_job.convertedCount, 1);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("3.txt"))));
-    const QByteArray text = contents(largeOut);
-    QVERIFY(text.contains("Page 1"));
-    if (text.contains(QByteArray("Page ") + QByteArray::number(pageCount)))
+    if (reports[1].outcome == FileOutcome::Converted)
         QSKIP("the large file was finished before the cancel arrived");
+    QCOMPARE(reports[1].outcome, FileOutcome::Cancelled);
+    // No text file may look complete when it is not.
+    QVERIFY(!QFileInfo::exists(largeOut));
 }
 
-void WorkerTest::pausedWorkerStartsNoFile()
+void ConversionRunTest::pausedWorkerStartsNoFile()
 {
     const QString good = pdf(QStringLiteral("good.pdf"), pages({{"Good"}}));
     const QString output = m_dir->filePath(QStringLiteral("1.txt"));
     addFile(good, output);
-    FakeWorkerHost host(m_job);
-    conversionPauseGate().pause();
+    RecordingObserver observer;
+    m_control->pause();
 
-    std::thread worker([this, &host] { runConversion(m_job, host); });
+    std::vector<FileReport> reports;
+    std::thread worker([&] { reports = run(observer); });
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(output));
-    QCOMPARE(host.steps.load(), 0);
-    conversionPauseGate().resume();
+    m_control->resume();
     worker.join();
 
-    QCOMPARE(m_job.convertedCount, 1);
-    QCOMPARE(host.completions.load(), 1);
+    QCOMPARE(convertedOf(reports), 1);
+    QCOMPARE(observer.steps, 1);
 }
 
-QTEST_GUILESS_MAIN(WorkerTest)
-#include "tst_worker.moc"
+QTEST_GUILESS_MAIN(ConversionRunTest)
+#include "tst_conversionrun.moc"

@@ -1,0 +1,69 @@
+#include "BatchConversion.h"
+
+#include "ConversionRun.h"
+#include "Interrupt.h"
+#include "PdfPreparer.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Shows the run on the terminal and answers a worker's password request
+// from the calling thread, the one that may read the terminal.
+class TerminalObserver : public RunObserver {
+public:
+    TerminalObserver(ProgressDisplay &display, PasswordBroker &passwords, const PasswordQuestion &askPassword)
+        : m_display(display), m_passwords(passwords), m_askPassword(askPassword)
+    {
+    }
+
+    void fileDone(const FileReport &report, const ProgressSnapshot &progress) override
+    {
+        m_display.fileDone(progress.filesDone, progress.filesTotal, report);
+    }
+
+    void tick(const ProgressSnapshot &progress) override
+    {
+        if (m_passwords.promptWanted()) {
+            m_display.clear();
+            m_passwords.answer(m_askPassword());
+        }
+        m_display.update(progress);
+    }
+
+private:
+    ProgressDisplay &m_display;
+    PasswordBroker &m_passwords;
+    const PasswordQuestion &m_askPassword;
+};
+
+} // namespace
+
+std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &outputFolder, CollisionMode mode,
+                                     const std::function<bool(const QString &)> &fileExists)
+{
+    std::vector<ConversionJob> jobs;
+    for (const QString &source : sources)
+        jobs.push_back(ConversionJob{source, {}, {}, {}, 0, false});
+    const SameNameAnswer answer = sameNameAnswerFor(mode);
+    OutputNamer namer(outputFolder, [answer](const QString &) { return answer; }, fileExists);
+    // No mode answers Cancel, so the naming always completes.
+    return nameOutputs(std::move(jobs), namer).value_or(std::vector<ConversionJob>{});
+}
+
+std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const ConversionSettings &settings,
+                                     PasswordBroker &passwords, RunControl &control, int workerCount,
+                                     ProgressDisplay &display, const PasswordQuestion &askPassword)
+{
+    ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
+    run.setPreparer([&settings, &passwords](ConversionJob &job) {
+        return preparePdfJob(job, settings.pageList, passwords);
+    });
+    TerminalObserver observer(display, passwords, askPassword);
+    // The workers keep Ctrl-C away, so the main thread, which may be reading
+    // a password, is the one it interrupts.
+    const RunPolicy policy{workerCount, true, &blockInterruptInThisThread};
+    std::vector<FileReport> reports = run.run(policy, observer);
+    display.clear();
+    return reports;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ConversionJob.h"
+#include "FileReport.h"
+#include "PasswordBroker.h"
+
+#include <QString>
+
+#include <optional>
+
+// Completes a job on its worker: probes the PDF for its page count (and its
+// password when it is encrypted, through the run's broker) and sets the
+// pages and open options. A report when the file cannot be converted.
+std::optional<FileReport> preparePdfJob(ConversionJob &job, const std::optional<QString> &pageList,
+                                        PasswordBroker &passwords);
