@@ -22,32 +22,9 @@ QStringList outputsOf(const std::vector<ConversionJob> &jobs)
 class JobListTest : public QObject {
     Q_OBJECT
 private slots:
-    void firstChoiceIsTheBaseNameWithTxt_data();
-    void firstChoiceIsTheBaseNameWithTxt();
     void collisionsAreResolvedAgainstDiskAndRun_data();
     void collisionsAreResolvedAgainstDiskAndRun();
 };
-
-void JobListTest::firstChoiceIsTheBaseNameWithTxt_data()
-{
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("outputFolder");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("beside, last dot") << "/in/report.final.pdf" << "" << "/in/report.final.txt";
-    QTest::newRow("upper-case extension") << "/in/Scan.PDF" << "" << "/in/Scan.txt";
-    // A dot in a folder name is no extension, and a name without one stays whole.
-    QTest::newRow("no extension") << "/in.dir/notes" << "" << "/in.dir/notes.txt";
-    QTest::newRow("relative source") << "a.pdf" << "" << "a.txt";
-    QTest::newRow("output folder") << "/in/a.pdf" << "/out" << "/out/a.txt";
-    QTest::newRow("output folder with slash") << "/in/a.pdf" << "out/" << "out/a.txt";
-}
-
-void JobListTest::firstChoiceIsTheBaseNameWithTxt()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, outputFolder);
-    QTEST(firstChoiceOutput(source, outputFolder), "output");
-}
 
 void JobListTest::collisionsAreResolvedAgainstDiskAndRun_data()
 {

@@ -111,11 +111,14 @@ void OutputNamerTest::outputNames_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("dest");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dest with slash") << "/in/report.pdf" << "/out/" << "/out/report.txt";
+    QTest::newRow("beside, last dot") << "/in/report.final.pdf" << "" << "/in/report.final.txt";
+    QTest::newRow("upper-case extension") << "/in/Scan.PDF" << "" << "/in/Scan.txt";
+    // A dot in a folder name is no extension, and a name without one stays whole.
+    QTest::newRow("no extension") << "/in.dir/notes" << "" << "/in.dir/notes.txt";
+    QTest::newRow("relative source") << "a.pdf" << "" << "a.txt";
     QTest::newRow("dest without slash") << "/in/report.pdf" << "/out" << "/out/report.txt";
-    QTest::newRow("dots in the name") << "/in/report.final.pdf" << "/out" << "/out/report.final.txt";
-    QTest::newRow("beside the source") << "/docs/report.pdf" << "" << "/docs/report.txt";
-    QTest::newRow("no extension") << "/docs/notes" << "" << "/docs/notes.txt";
+    QTest::newRow("dest with slash") << "/in/report.pdf" << "/out/" << "/out/report.txt";
+    QTest::newRow("relative dest") << "/in/a.pdf" << "out/" << "out/a.txt";
 }
 
 void OutputNamerTest::outputNames()
