@@ -38,21 +38,16 @@ Sides sidesAround(const std::vector<Row> &rows, std::size_t rowIndex, float x)
 {
     Sides sides;
     const Row &row = rows[rowIndex];
+    // Fragments are sorted by x0, so those starting left of x are a prefix,
+    // and its reach tells whether one of them runs across x.
     auto count = [&](const Row &other) {
-        bool left = false, right = false, across = false;
-        float leftEnd = 0, rightStart = 0;
-        for (const Fragment &f : other.fragments) {
-            if (f.x1 <= x) {
-                leftEnd = left ? std::max(leftEnd, f.x1) : f.x1;
-                left = true;
-            } else if (f.x0 >= x) {
-                rightStart = right ? std::min(rightStart, f.x0) : f.x0;
-                right = true;
-            } else {
-                across = true;
-            }
-        }
-        across = across || (left && right && rightStart - leftEnd < minGutter * other.size);
+        const auto &fragments = other.fragments;
+        const std::size_t starts = std::partition_point(fragments.begin(), fragments.end(),
+                                                        [&](const Fragment &f) { return f.x0 < x; })
+                                   - fragments.begin();
+        bool left = starts > 0, right = starts < fragments.size();
+        bool across = left && other.reach[starts - 1] > x;
+        across = across || (left && right && fragments[starts].x0 - other.reach[starts - 1] < minGutter * other.size);
         sides.left += left && !across;
         sides.right += right && !across;
         sides.across += across;

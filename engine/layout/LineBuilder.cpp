@@ -109,24 +109,37 @@ private:
 // drawn one by one and fake-bold copies fall into place.
 std::vector<const Glyph *> mergedGlyphs(const std::vector<Fragment> &piece)
 {
-    std::vector<std::size_t> next(piece.size(), 0);
-    std::vector<const Glyph *> glyphs;
-    for (;;) {
-        const Glyph *leftmost = nullptr;
-        std::size_t from = 0;
-        for (std::size_t f = 0; f < piece.size(); ++f) {
-            const auto &source = piece[f].source->glyphs;
-            std::size_t i = piece[f].begin + next[f];
-            if (i < piece[f].end && (!leftmost || source[i].originX < leftmost->originX)) {
-                leftmost = &source[i];
-                from = f;
-            }
-        }
-        if (!leftmost)
-            return glyphs;
-        glyphs.push_back(leftmost);
-        ++next[from];
+    // A k-way merge through a heap of each fragment's next glyph; ties go to
+    // the fragment that comes first in the piece.
+    struct Head {
+        float x;
+        std::size_t fragment, glyph;
+    };
+    auto after = [](const Head &a, const Head &b) { return a.x > b.x || (a.x == b.x && a.fragment > b.fragment); };
+    std::vector<Head> heads;
+    heads.reserve(piece.size());
+    std::size_t total = 0;
+    for (std::size_t f = 0; f < piece.size(); ++f) {
+        total += piece[f].end - piece[f].begin;
+        if (piece[f].begin < piece[f].end)
+            heads.push_back({piece[f].source->glyphs[piece[f].begin].originX, f, piece[f].begin});
     }
+    std::make_heap(heads.begin(), heads.end(), after);
+    std::vector<const Glyph *> glyphs;
+    glyphs.reserve(total);
+    while (!heads.empty()) {
+        std::pop_heap(heads.begin(), heads.end(), after);
+        Head &head = heads.back();
+        const Fragment &fragment = piece[head.fragment];
+        glyphs.push_back(&fragment.source->glyphs[head.glyph]);
+        if (++head.glyph < fragment.end) {
+            head.x = fragment.source->glyphs[head.glyph].originX;
+            std::push_heap(heads.begin(), heads.end(), after);
+        } else {
+            heads.pop_back();
+        }
+    }
+    return glyphs;
 }
 
 void addPiece(const PageText &page, const std::vector<Fragment> &piece, float baseline, std::vector<Line> &lines)

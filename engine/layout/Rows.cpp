@@ -66,7 +66,7 @@ std::vector<Row> buildRows(const PageText &page)
                             && fragment.baseline - rows.back().baseline
                                    <= 0.25f * std::min(fragment.size, rows.back().size);
         if (!sameBaseline)
-            rows.push_back({fragment.baseline, fragment.size, {}});
+            rows.push_back({fragment.baseline, fragment.size, {}, {}});
         Row &row = rows.back();
         row.size = std::max(row.size, fragment.size);
         row.fragments.push_back(fragment);
@@ -74,6 +74,9 @@ std::vector<Row> buildRows(const PageText &page)
     for (Row &row : rows) {
         std::stable_sort(row.fragments.begin(), row.fragments.end(),
                          [](const Fragment &a, const Fragment &b) { return a.x0 < b.x0; });
+        row.reach.reserve(row.fragments.size());
+        for (const Fragment &fragment : row.fragments)
+            row.reach.push_back(row.reach.empty() ? fragment.x1 : std::max(row.reach.back(), fragment.x1));
     }
     return rows;
 }

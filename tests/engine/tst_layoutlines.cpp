@@ -11,6 +11,8 @@ using namespace tet::layout;
 
 namespace {
 
+constexpr int hugeGlyphCount = 200000;
+
 QStringList lineTexts(const PageText &page)
 {
     QStringList out;
@@ -33,6 +35,8 @@ private slots:
     void cjkTextHasNoBlanksBetweenCharacters();
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
+    void hugeRowsAreBuiltInLinearithmicTime_data();
+    void hugeRowsAreBuiltInLinearithmicTime();
 };
 
 void LayoutLinesTest::wordsDrawnInAnyOrderFormOneLine()
@@ -139,6 +143,38 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<float>("step");
+    QTest::addColumn<int>("expectedLines");
+    // 200,000 glyphs drawn right to left, one per run: a pairwise merge or
+    // neighbour search takes minutes here, which the suite's time-out
+    // notices, and the layout's results are still checked.
+    QTest::newRow("one word") << 1 << SyntheticPage::advance << 1;
+    QTest::newRow("one cell per glyph") << 1 << 4 * SyntheticPage::size << hugeGlyphCount;
+    QTest::newRow("grid with narrow gutters") << 20 << 2.5f * SyntheticPage::size << hugeGlyphCount;
+}
+
+void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime()
+{
+    QFETCH(int, rows);
+    QFETCH(float, step);
+    QFETCH(int, expectedLines);
+    SyntheticPage page;
+    for (int row = 0; row < rows; ++row) {
+        for (int i = hugeGlyphCount / rows; i-- > 0;)
+            page.run("x", 50 + i * step, 100 + 12.0f * row);
+    }
+    const PageLayout layout = analysePage(page.page());
+    QCOMPARE(static_cast<int>(layout.lines.size()), expectedLines);
+    QCOMPARE(static_cast<int>(layout.lines.front().text.size()), hugeGlyphCount / expectedLines);
+    std::size_t placed = 0;
+    for (const auto &paragraph : layout.paragraphs)
+        placed += paragraph.size();
+    QCOMPARE(placed, layout.lines.size());
 }
 
 QTEST_APPLESS_MAIN(LayoutLinesTest)
