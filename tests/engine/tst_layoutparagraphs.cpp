@@ -89,9 +89,15 @@ void LayoutParagraphsTest::listItemsAreParagraphs_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<float>("textIndent");
     QTest::addColumn<bool>("labelDrawnApart");
-    QTest::newRow("numbered clause, hanging") << "2.1" << 15.0f << false;
-    QTest::newRow("bullet drawn apart") << QString(QChar(0x2022)) << 15.0f << true;
-    QTest::newRow("number, lines under the label") << "3." << 0.0f << false;
+    QTest::addColumn<float>("labelSize");
+    QTest::addColumn<float>("labelRise");
+    const QString bullet(QChar(0x2022));
+    QTest::newRow("numbered clause, hanging") << "2.1" << 15.0f << false << 10.0f << 0.0f;
+    QTest::newRow("bullet drawn apart") << bullet << 15.0f << true << 10.0f << 0.0f;
+    QTest::newRow("number, lines under the label") << "3." << 0.0f << false << 10.0f << 0.0f;
+    // Slides draw the bullet in a smaller size, centred on the text's
+    // x-height: off the text's baseline, but on its line.
+    QTest::newRow("small raised bullet") << bullet << 10.0f << true << 6.0f << 3.0f;
 }
 
 void LayoutParagraphsTest::listItemsAreParagraphs()
@@ -99,6 +105,8 @@ void LayoutParagraphsTest::listItemsAreParagraphs()
     QFETCH(QString, label);
     QFETCH(float, textIndent);
     QFETCH(bool, labelDrawnApart);
+    QFETCH(float, labelSize);
+    QFETCH(float, labelRise);
     SyntheticPage page;
     const QStringList items[] = {{"the supplier shall deliver the goods", "within thirty days of the order date", "in full"},
                                  {"risk in the goods passes over to the", "customer on delivery at the address", "given"}};
@@ -107,7 +115,7 @@ void LayoutParagraphsTest::listItemsAreParagraphs()
     for (const QStringList &item : items) {
         const float textX = left + textIndent;
         if (labelDrawnApart) {
-            page.run(label, left, y);
+            page.run(label, left, y - labelRise, labelSize);
             page.justified(item[0], textX, right, y);
         } else {
             page.justified(label + " " + item[0], left, right, y);
