@@ -88,6 +88,7 @@ public:
         m_line.box.y0 = baseline - 0.8f * m_line.size;
         m_line.box.y1 = baseline + 0.25f * m_line.size;
         m_line.bold = m_letters > 0 && m_boldLetters == m_letters;
+        m_line.rightToLeft = isRightToLeftText(m_line.text);
         m_line.text = visualToLogical(m_line.text);
         return std::move(m_line);
     }

@@ -22,26 +22,43 @@ constexpr float minContinuedWidth = 0.6f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
 
-// A block's left and right edges. In ragged text (most lines end short of
-// the right edge) the lines were not all broken by width alone, so a line
-// ends a paragraph only when it leaves clearly more room than the next word.
+// A block's start and end edges, measured along its lines' direction: for
+// right-to-left text the page is read mirrored, so that a line starts at
+// its right end. In ragged text (most lines end short of the end edge) the
+// lines were not all broken by width alone, so a line ends a paragraph only
+// when it leaves clearly more room than the next word.
 struct Margins {
-    float left = 0, right = 0;
+    bool mirrored = false;
+    float start = 0, end = 0;
     float slack = 0;
+
+    float startOf(const Line &line) const { return mirrored ? -line.box.x1 : line.box.x0; }
+    float endOf(const Line &line) const { return mirrored ? -line.box.x0 : line.box.x1; }
+    // The width of the line's first word in reading order.
+    float firstWordWidth(const Line &line) const
+    {
+        const WordSpan &word = mirrored ? line.words.back() : line.words.front();
+        return word.x1 - word.x0;
+    }
 };
 
 Margins marginsOf(const std::vector<Line> &lines, const Block &block)
 {
-    Margins margins{lines[block.lines.front()].box.x0, lines[block.lines.front()].box.x1, 0};
+    Margins margins;
+    const auto rightToLeft = std::count_if(block.lines.begin(), block.lines.end(),
+                                           [&](std::size_t i) { return lines[i].rightToLeft; });
+    margins.mirrored = 2 * static_cast<std::size_t>(rightToLeft) > block.lines.size();
+    margins.start = margins.startOf(lines[block.lines.front()]);
+    margins.end = margins.endOf(lines[block.lines.front()]);
     for (std::size_t i : block.lines) {
-        margins.left = std::min(margins.left, lines[i].box.x0);
-        margins.right = std::max(margins.right, lines[i].box.x1);
+        margins.start = std::min(margins.start, margins.startOf(lines[i]));
+        margins.end = std::max(margins.end, margins.endOf(lines[i]));
     }
     std::size_t full = std::count_if(block.lines.begin(), block.lines.end() - 1, [&](std::size_t i) {
-        return lines[i].box.x1 > margins.right - lines[i].size;
+        return margins.endOf(lines[i]) > margins.end - lines[i].size;
     });
     if (2 * full < block.lines.size() - 1)
-        margins.slack = raggedSlack * (margins.right - margins.left);
+        margins.slack = raggedSlack * (margins.end - margins.start);
     return margins;
 }
 
@@ -61,8 +78,7 @@ bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
 {
     if (next.words.empty() || endsWithHyphen(line))
         return false;
-    float word = next.words.front().x1 - next.words.front().x0;
-    return line.box.x1 + blankWidth * line.size + word + margins.slack < margins.right;
+    return margins.endOf(line) + blankWidth * line.size + margins.firstWordWidth(next) + margins.slack < margins.end;
 }
 
 bool sameType(const Line &a, const Line &b)
@@ -70,14 +86,14 @@ bool sameType(const Line &a, const Line &b)
     return a.horizontal && b.horizontal && a.bold == b.bold && std::fabs(a.size - b.size) <= 0.1f * std::max(a.size, b.size);
 }
 
-bool startsListItem(const Line &previous, const Line &line)
+bool startsListItem(const Line &previous, const Line &line, const Margins &margins)
 {
     if (!startsWithLabel(line))
         return false;
     const float tolerance = sameEdge * line.size;
     bool bullet = firstToken(line.text).size() == 1;
-    bool outdented = line.box.x0 < previous.box.x0 - tolerance;
-    bool siblingItem = startsWithLabel(previous) && std::fabs(previous.box.x0 - line.box.x0) < tolerance;
+    bool outdented = margins.startOf(line) < margins.startOf(previous) - tolerance;
+    bool siblingItem = startsWithLabel(previous) && std::fabs(margins.startOf(previous) - margins.startOf(line)) < tolerance;
     return bullet || outdented || siblingItem;
 }
 
@@ -95,12 +111,14 @@ public:
     bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
     {
         const Line &previous = m_lines[previousIndex], &line = m_lines[lineIndex];
-        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, m_margins))
+        if (!sameType(previous, line) || startsListItem(previous, line, m_margins)
+            || hasRoomFor(previous, line, m_margins))
             return false;
         const float tolerance = sameEdge * line.size;
+        const float start = m_margins.startOf(line), previousStart = m_margins.startOf(previous);
         if (m_count == 1 && opensHangingIndent(previous))
-            return line.box.x0 > previous.box.x0 - tolerance && line.box.x0 < previous.box.x0 + maxHangingIndent * line.size;
-        return std::fabs(line.box.x0 - expectedLeft(previous)) < tolerance;
+            return start > previousStart - tolerance && start < previousStart + maxHangingIndent * line.size;
+        return std::fabs(start - expectedStart(previous)) < tolerance;
     }
 
     // The block's first line goes on with a paragraph from the previous
@@ -109,13 +127,13 @@ public:
     {
         m_first = line;
         m_count = 2;
-        m_bodyLeft = m_lines[line].box.x0;
+        m_bodyStart = m_margins.startOf(m_lines[line]);
     }
 
     void add(std::size_t line)
     {
         if (++m_count == 2)
-            m_bodyLeft = m_lines[line].box.x0;
+            m_bodyStart = m_margins.startOf(m_lines[line]);
     }
 
 private:
@@ -123,20 +141,20 @@ private:
     // list label, or a first line that is itself not indented.
     bool opensHangingIndent(const Line &first) const
     {
-        return startsWithLabel(first) || first.box.x0 < m_margins.left + sameEdge * first.size;
+        return startsWithLabel(first) || m_margins.startOf(first) < m_margins.start + sameEdge * first.size;
     }
 
     // Where a continuation line of this paragraph starts: under the second
-    // line, or, after a first line, at the block's left edge.
-    float expectedLeft(const Line &previous) const
+    // line, or, after a first line, at the block's start edge.
+    float expectedStart(const Line &previous) const
     {
-        return m_count >= 2 ? m_bodyLeft : std::min(previous.box.x0, m_margins.left);
+        return m_count >= 2 ? m_bodyStart : std::min(m_margins.startOf(previous), m_margins.start);
     }
 
     const std::vector<Line> &m_lines;
     Margins m_margins;
     std::size_t m_first = 0, m_count = 0;
-    float m_bodyLeft = 0;
+    float m_bodyStart = 0;
 };
 
 // Whether the first line of the next block goes on with the paragraph that
@@ -151,13 +169,15 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
     if (!nextColumn)
         return false;
     Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
-    // A line that goes on in the next column fills most of its own.
-    if (last.box.width() < minContinuedWidth * std::max(here.right - here.left, there.right - there.left))
+    if (here.mirrored || there.mirrored)
         return false;
-    here.right = std::max(here.right, last.box.x0 + (there.right - there.left));
+    // A line that goes on in the next column fills most of its own.
+    if (last.box.width() < minContinuedWidth * std::max(here.end - here.start, there.end - there.start))
+        return false;
+    here.end = std::max(here.end, last.box.x0 + (there.end - there.start));
     if (hasRoomFor(last, first, here))
         return false;
-    float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.left;
+    float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.start;
     return first.box.x0 < bodyLeft + sameEdge * first.size;
 }
 

@@ -40,6 +40,8 @@ private slots:
     void headingsStandAlone_data();
     void headingsStandAlone();
     void indentedOneLineParagraphsStaySeparate();
+    void rightToLeftParagraphEnds_data();
+    void rightToLeftParagraphEnds();
 };
 
 void LayoutParagraphsTest::paragraphEnds_data()
@@ -159,6 +161,45 @@ void LayoutParagraphsTest::indentedOneLineParagraphsStaySeparate()
         y += pitch;
     }
     QCOMPARE(page.paragraphs(), QStringList{joined(first)} + lines);
+}
+
+void LayoutParagraphsTest::rightToLeftParagraphEnds_data()
+{
+    QTest::addColumn<float>("indent");
+    QTest::addColumn<bool>("shortLastLine");
+    QTest::newRow("short last line") << 0.0f << true;
+    QTest::newRow("first-line indent at the right") << 15.0f << false;
+}
+
+// Hebrew set flush right: a paragraph's short last line and a first-line
+// indent are measured from the right edge.
+void LayoutParagraphsTest::rightToLeftParagraphEnds()
+{
+    QFETCH(float, indent);
+    QFETCH(bool, shortLastLine);
+    const QString a(QChar(0x05D0)), b(QChar(0x05D1)), g(QChar(0x05D2)), d(QChar(0x05D3));
+    // Logical lines of 41 characters, justified; drawn reversed, as the page
+    // shows them.
+    const QString word = a + b + g + d + a;
+    const QString full = QStringList(7, word).join(QChar(0x20));
+    const QString firstLast = shortLastLine ? a + b + g + " " + d : full;
+    const QStringList firstParagraph = {full, full, firstLast}, secondParagraph = {full, full};
+    SyntheticPage page;
+    float y = 100;
+    auto drawRightToLeft = [&](const QString &logical, float lineIndent) {
+        QString visual = logical;
+        std::reverse(visual.begin(), visual.end());
+        if (logical.size() == full.size())
+            page.justified(visual, left, right - lineIndent, y);
+        else
+            page.run(visual, right - visual.size() * SyntheticPage::advance, y);
+        y += pitch;
+    };
+    for (const QString &line : firstParagraph)
+        drawRightToLeft(line, 0);
+    drawRightToLeft(secondParagraph[0], indent);
+    drawRightToLeft(secondParagraph[1], 0);
+    QCOMPARE(page.paragraphs(), (QStringList{joined(firstParagraph), joined(secondParagraph)}));
 }
 
 QTEST_APPLESS_MAIN(LayoutParagraphsTest)
