@@ -26,6 +26,12 @@ bool isDuplicate(const Glyph &previous, const Glyph &g)
            && std::fabs(g.originY - previous.originY) < 0.1f * g.size;
 }
 
+// Kashida and the replacement character stand for no letter of the text.
+bool hasNoLetterValue(char32_t c)
+{
+    return c == 0x0640 || c == 0xFFFD;
+}
+
 bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cjkAfter, bool blankGlyphBetween,
                   bool horizontal)
 {
@@ -56,6 +62,10 @@ public:
         }
         if (m_previous && isDuplicate(*m_previous, g))
             return;
+        if (hasNoLetterValue(g.c)) {
+            extendWord(g);
+            return;
+        }
         const bool cjk = isCjk(g.c);
         bool newWord = !m_previous || cjk || m_previousCjk;
         if (m_previous && blankBetween(*m_previous, g, m_previousCjk, cjk, m_blankPending, m_line.horizontal)) {
@@ -96,6 +106,18 @@ public:
     bool empty() const { return m_previous == nullptr; }
 
 private:
+    // A connector drawn inside a word (kashida) or a glyph without a
+    // character: it widens the word but writes nothing.
+    void extendWord(const Glyph &g)
+    {
+        if (!m_previous)
+            return;
+        m_line.words.back().x1 = std::max(m_line.words.back().x1, g.box.x1);
+        m_line.box.x1 = std::max(m_line.box.x1, g.box.x1);
+        m_previous = &g;
+        m_blankPending = false;
+    }
+
     const PageText &m_page;
     Line m_line;
     Majority m_size;

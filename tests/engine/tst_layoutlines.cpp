@@ -35,6 +35,8 @@ private slots:
     void cjkTextHasNoBlanksBetweenCharacters();
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
+    void glyphsWithoutLetterValueAreDropped_data();
+    void glyphsWithoutLetterValueAreDropped();
     void hugeRowsAreBuiltInLinearithmicTime_data();
     void hugeRowsAreBuiltInLinearithmicTime();
 };
@@ -143,6 +145,26 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::glyphsWithoutLetterValueAreDropped_data()
+{
+    QTest::addColumn<QString>("visual");
+    QTest::addColumn<QString>("logical");
+    // Arabic letters: beh U+0628, seen U+0633, meem U+0645.
+    const QString beh(QChar(0x0628)), seen(QChar(0x0633)), meem(QChar(0x0645));
+    // Justification stretches a word with kashida, which mark no letter.
+    QTest::newRow("kashida inside a word") << meem + QChar(0x0640) + QChar(0x0640) + seen + beh << beh + seen + meem;
+    QTest::newRow("unmapped glyph") << QString("ab") + QChar(0xFFFD) + "c" << "abc";
+}
+
+void LayoutLinesTest::glyphsWithoutLetterValueAreDropped()
+{
+    QFETCH(QString, visual);
+    QFETCH(QString, logical);
+    SyntheticPage page;
+    page.run(visual, 50, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{logical});
 }
 
 void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime_data()
