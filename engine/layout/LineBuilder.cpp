@@ -165,7 +165,16 @@ std::vector<const Glyph *> mergedGlyphs(const std::vector<Fragment> &piece)
     return glyphs;
 }
 
-void addPiece(const PageText &page, const std::vector<Fragment> &piece, float baseline, std::vector<Line> &lines)
+// A piece's baseline is that of its longest fragment: marks, bullets and
+// figures turned in vertical writing sit a little off it.
+float baselineOf(const std::vector<Fragment> &piece)
+{
+    return std::max_element(piece.begin(), piece.end(), [](const Fragment &a, const Fragment &b) {
+               return a.end - a.begin < b.end - b.begin;
+           })->baseline;
+}
+
+void addPiece(const PageText &page, const std::vector<Fragment> &piece, std::vector<Line> &lines)
 {
     std::size_t glyphs = 0;
     for (const Fragment &fragment : piece)
@@ -180,7 +189,7 @@ void addPiece(const PageText &page, const std::vector<Fragment> &piece, float ba
             assembler.add(*g);
     }
     if (!assembler.empty())
-        lines.push_back(assembler.finish(baseline));
+        lines.push_back(assembler.finish(baselineOf(piece)));
 }
 
 // Rotated or vertical text: the library's line as it is.
@@ -204,7 +213,7 @@ std::vector<Line> buildLines(const PageText &page)
     std::vector<Row> rows = buildRows(page);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (const auto &piece : splitAtGutters(rows, i))
-            addPiece(page, piece, rows[i].baseline, lines);
+            addPiece(page, piece, lines);
     }
     for (const TextLine &line : page.lines) {
         if (!isHorizontal(line))
