@@ -5,17 +5,17 @@
 #include "Majority.h"
 #include "Rows.h"
 #include "Unicode.h"
+#include "WordGaps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tet::layout {
 namespace {
 
-// Gaps (in ems) from which a blank is seen between glyphs: between letters
-// of Latin-like scripts, next to a CJK character, and between two CJK
-// characters, which are written without blanks.
-constexpr float wordGap = 0.15f;
+// Gaps (in ems) from which a blank is seen next to a CJK character, and
+// between two CJK characters, which are written without blanks.
 constexpr float cjkMixedGap = 0.6f;
 constexpr float cjkGap = 1.0f;
 
@@ -33,7 +33,7 @@ bool hasNoLetterValue(char32_t c)
 }
 
 bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cjkAfter, bool blankGlyphBetween,
-                  bool horizontal)
+                  bool horizontal, float wordGap)
 {
     if (!horizontal)
         return blankGlyphBetween;
@@ -48,7 +48,8 @@ bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cj
 
 class LineAssembler {
 public:
-    LineAssembler(const PageText &page, bool horizontal, std::size_t glyphs) : m_page(page)
+    LineAssembler(const PageText &page, bool horizontal, std::size_t glyphs, float wordGap = usualWordGap)
+        : m_page(page), m_wordGap(wordGap)
     {
         m_line.horizontal = horizontal;
         m_line.text.reserve(glyphs);
@@ -68,7 +69,7 @@ public:
         }
         const bool cjk = isCjk(g.c);
         bool newWord = !m_previous || cjk || m_previousCjk;
-        if (m_previous && blankBetween(*m_previous, g, m_previousCjk, cjk, m_blankPending, m_line.horizontal)) {
+        if (m_previous && blankBetween(*m_previous, g, m_previousCjk, cjk, m_blankPending, m_line.horizontal, m_wordGap)) {
             m_line.text += U' ';
             newWord = true;
         }
@@ -119,6 +120,7 @@ private:
     }
 
     const PageText &m_page;
+    const float m_wordGap;
     Line m_line;
     Majority m_size;
     const Glyph *m_previous = nullptr;
@@ -174,22 +176,63 @@ float baselineOf(const std::vector<Fragment> &piece)
            })->baseline;
 }
 
+// The word gap of glyphs in reading order: judged from the line's own gaps
+// when it has no blank characters.
+template <typename Glyphs>
+float wordGapOf(const Glyphs &glyphs)
+{
+    std::vector<float> gaps;
+    gaps.reserve(glyphs.size());
+    const Glyph *previous = nullptr;
+    for (const Glyph &g : glyphs) {
+        if (isBlank(g.c))
+            return usualWordGap;
+        if (previous && !isCjk(g.c) && !isCjk(previous->c))
+            gaps.push_back((g.box.x0 - previous->box.x1) / std::max({previous->size, g.size, 1.0f}));
+        previous = &g;
+    }
+    return wordGapThreshold(gaps);
+}
+
+// Glyph pointers as a range of glyphs.
+struct Dereferenced {
+    const std::vector<const Glyph *> &glyphs;
+    struct Iterator {
+        std::vector<const Glyph *>::const_iterator at;
+        const Glyph &operator*() const { return **at; }
+        Iterator &operator++()
+        {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const Iterator &other) const { return at != other.at; }
+    };
+    Iterator begin() const { return {glyphs.begin()}; }
+    Iterator end() const { return {glyphs.end()}; }
+    std::size_t size() const { return glyphs.size(); }
+};
+
+template <typename Glyphs>
+void assemble(const PageText &page, const Glyphs &glyphs, float baseline, std::vector<Line> &lines)
+{
+    LineAssembler assembler(page, true, glyphs.size(), wordGapOf(glyphs));
+    for (const Glyph &g : glyphs)
+        assembler.add(g);
+    if (!assembler.empty())
+        lines.push_back(assembler.finish(baseline));
+}
+
 void addPiece(const PageText &page, const std::vector<Fragment> &piece, std::vector<Line> &lines)
 {
-    std::size_t glyphs = 0;
-    for (const Fragment &fragment : piece)
-        glyphs += fragment.end - fragment.begin;
-    LineAssembler assembler(page, true, glyphs);
     if (piece.size() == 1) {
         const Fragment &only = piece.front();
-        for (std::size_t i = only.begin; i < only.end; ++i)
-            assembler.add(only.source->glyphs[i]);
-    } else {
-        for (const Glyph *g : mergedGlyphs(piece))
-            assembler.add(*g);
+        const auto first = only.source->glyphs.begin();
+        assemble(page, std::span(first + static_cast<long>(only.begin), first + static_cast<long>(only.end)),
+                 only.baseline, lines);
+        return;
     }
-    if (!assembler.empty())
-        lines.push_back(assembler.finish(baselineOf(piece)));
+    const std::vector<const Glyph *> merged = mergedGlyphs(piece);
+    assemble(page, Dereferenced{merged}, baselineOf(piece), lines);
 }
 
 // Rotated or vertical text: the library's line as it is.

@@ -35,6 +35,8 @@ private slots:
     void cjkTextHasNoBlanksBetweenCharacters();
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
+    void spacedWordsComeOutAsWords_data();
+    void spacedWordsComeOutAsWords();
     void glyphsWithoutLetterValueAreDropped_data();
     void glyphsWithoutLetterValueAreDropped();
     void hugeRowsAreBuiltInLinearithmicTime_data();
@@ -145,6 +147,38 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::spacedWordsComeOutAsWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("letterGap");
+    QTest::addColumn<float>("wordGap");
+    const QString prose = "grafting an apple tree joins a short shoot onto a rootstock";
+    QTest::newRow("ordinary spacing") << prose << 0.0f << 0.3f;
+    QTest::newRow("tight kerning") << prose << 0.0f << 0.12f;
+    QTest::newRow("letter-spaced capitals") << "CONDENSED WORD SPACING" << 0.3f << 1.0f;
+}
+
+// Glyph by glyph, without blank characters: words show only by their gaps,
+// measured against the line's own letter gaps (in ems).
+void LayoutLinesTest::spacedWordsComeOutAsWords()
+{
+    QFETCH(QString, text);
+    QFETCH(float, letterGap);
+    QFETCH(float, wordGap);
+    const float size = SyntheticPage::size;
+    SyntheticPage page;
+    float pen = 50;
+    for (QChar c : text) {
+        if (c == ' ') {
+            pen += (wordGap - letterGap) * size;
+            continue;
+        }
+        page.run(QString(c), pen, 100);
+        pen += SyntheticPage::advance + letterGap * size;
+    }
+    QCOMPARE(lineTexts(page.page()), QStringList{text});
 }
 
 void LayoutLinesTest::glyphsWithoutLetterValueAreDropped_data()
