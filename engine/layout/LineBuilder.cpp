@@ -32,6 +32,26 @@ bool hasNoLetterValue(char32_t c)
     return c == 0x0640 || c == 0xFFFD;
 }
 
+// A footnote mark: a digit or reference symbol set smaller and raised.
+bool isMark(const Glyph &g, float baseline, float size)
+{
+    constexpr std::u32string_view symbols = U"*\u2020\u2021\u00A7";
+    const bool markCharacter = isDigit(g.c) || symbols.find(g.c) != std::u32string_view::npos
+                               || (g.c >= 0x2070 && g.c <= 0x2079) || g.c == 0xB9 || g.c == 0xB2 || g.c == 0xB3;
+    return markCharacter && g.size < 0.85f * size && g.originY < baseline - 0.2f * size;
+}
+
+// A footnote's mark is set tight against its text; a blank after it keeps
+// the first word a word.
+void setMarkApart(std::u32string &text)
+{
+    std::size_t end = 0;
+    while (end < text.size() && !isLetter(text[end]) && !isBlank(text[end]))
+        ++end;
+    if (end > 0 && end < text.size() && isLetter(text[end]))
+        text.insert(end, 1, U' ');
+}
+
 bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cjkAfter, bool blankGlyphBetween,
                   bool horizontal, float wordGap)
 {
@@ -73,6 +93,8 @@ public:
             m_line.text += U' ';
             newWord = true;
         }
+        if (!m_previous)
+            m_first = &g;
         if (newWord)
             m_line.words.push_back({g.box.x0, g.box.x1});
         m_line.words.back().x1 = std::max(m_line.words.back().x1, g.box.x1);
@@ -100,6 +122,9 @@ public:
         m_line.box.y1 = baseline + 0.25f * m_line.size;
         m_line.bold = m_letters > 0 && m_boldLetters == m_letters;
         m_line.rightToLeft = isRightToLeftText(m_line.text);
+        m_line.startsWithMark = !m_line.rightToLeft && isMark(*m_first, baseline, m_line.size);
+        if (m_line.startsWithMark)
+            setMarkApart(m_line.text);
         m_line.text = visualToLogical(m_line.text);
         return std::move(m_line);
     }
@@ -123,7 +148,7 @@ private:
     const float m_wordGap;
     Line m_line;
     Majority m_size;
-    const Glyph *m_previous = nullptr;
+    const Glyph *m_previous = nullptr, *m_first = nullptr;
     bool m_blankPending = false, m_previousCjk = false;
     int m_letters = 0, m_boldLetters = 0;
 };

@@ -111,7 +111,7 @@ public:
     bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
     {
         const Line &previous = m_lines[previousIndex], &line = m_lines[lineIndex];
-        if (!sameType(previous, line) || startsListItem(previous, line, m_margins)
+        if (!sameType(previous, line) || line.startsWithMark || startsListItem(previous, line, m_margins)
             || hasRoomFor(previous, line, m_margins))
             return false;
         const float tolerance = sameEdge * line.size;
@@ -163,7 +163,7 @@ private:
 bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, const Block &next)
 {
     const Line &last = lines[block.lines.back()], &first = lines[next.lines.front()];
-    if (!sameType(last, first) || startsWithLabel(first))
+    if (!sameType(last, first) || startsWithLabel(first) || first.startsWithMark)
         return false;
     bool nextColumn = first.baseline < last.baseline - last.size && first.box.x0 > last.box.x1 - last.size;
     if (!nextColumn)

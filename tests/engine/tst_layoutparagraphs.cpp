@@ -40,6 +40,7 @@ private slots:
     void headingsStandAlone_data();
     void headingsStandAlone();
     void indentedOneLineParagraphsStaySeparate();
+    void footnotesStandApart();
     void rightToLeftParagraphEnds_data();
     void rightToLeftParagraphEnds();
 };
@@ -161,6 +162,29 @@ void LayoutParagraphsTest::indentedOneLineParagraphsStaySeparate()
         y += pitch;
     }
     QCOMPARE(page.paragraphs(), QStringList{joined(first)} + lines);
+}
+
+void LayoutParagraphsTest::footnotesStandApart()
+{
+    // A mark after a word in the body, and two footnotes in smaller type
+    // at the foot, each opening with its raised mark: the body keeps its
+    // mark, and each footnote is a paragraph of its own.
+    SyntheticPage page;
+    fullLines(page, {first[0], first[1]}, left, 100);
+    page.run("was found in 1987", left, 124);
+    const float markX = left + 17 * SyntheticPage::advance;
+    page.run("2", markX, 121, 6);
+    page.run("show it", markX + 6, 124);
+    const float small = 8, footY = 200;
+    auto footnote = [&](const QString &mark, const QString &text, float y) {
+        page.run(mark, left, y - 3, 5);
+        page.run(text, left + 3, y, small);
+    };
+    footnote("1", "The roll survives only as a copy.", footY);
+    footnote("2", "Excavation report of the county unit.", footY + 10);
+    QCOMPARE(page.paragraphs(), (QStringList{joined({first[0], first[1], "was found in 19872 show it"}),
+                                             "1 The roll survives only as a copy.",
+                                             "2 Excavation report of the county unit."}));
 }
 
 void LayoutParagraphsTest::rightToLeftParagraphEnds_data()
