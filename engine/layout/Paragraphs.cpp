@@ -19,6 +19,8 @@ constexpr float raggedSlack = 0.15f;
 // The share of a column's width that the last line of a paragraph going on
 // in the next column fills at least, even in ragged text.
 constexpr float minContinuedWidth = 0.6f;
+// The gap (in ems) that sets a float off from the text below it.
+constexpr float minFloatGap = 1.5f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
 
@@ -171,8 +173,14 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
     Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
     if (here.mirrored || there.mirrored)
         return false;
-    // A line that goes on in the next column fills most of its own.
-    if (last.box.width() < minContinuedWidth * std::max(here.end - here.start, there.end - there.start))
+    // A line that goes on in the next column fills most of its own, and
+    // the next column is text, not a column of table cells.
+    const float width = std::max(here.end - here.start, there.end - there.start);
+    if (last.box.width() < minContinuedWidth * width)
+        return false;
+    if (next.lines.size() > 1 && std::all_of(next.lines.begin(), next.lines.end(), [&](std::size_t i) {
+            return lines[i].box.width() < minContinuedWidth * (here.end - here.start);
+        }))
         return false;
     here.end = std::max(here.end, last.box.x0 + (there.end - there.start));
     if (hasRoomFor(last, first, here))
@@ -181,34 +189,111 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
     return first.box.x0 < bodyLeft + sameEdge * first.size;
 }
 
+// A block read between the end of one column and the top of the next that
+// does not stop a paragraph from going on there: a footnote in smaller
+// type, or a float (table, figure) at the top of the next column, set off
+// from the text below it by more than a paragraph gap. A heading stops it.
+bool interrupts(const std::vector<Line> &lines, const Block &block, const Block &next)
+{
+    const Line &body = lines[next.lines.front()];
+    bool smaller = true;
+    for (std::size_t i : block.lines) {
+        if (lines[i].bold || lines[i].size > 1.05f * body.size)
+            return false;
+        smaller = smaller && lines[i].size < 0.95f * body.size;
+    }
+    const float gap = next.box.y0 - block.box.y1;
+    return smaller || (overlapsHorizontally(block.box, next.box) && gap >= minFloatGap * body.size);
+}
+
+// The paragraphs of the blocks in reading order; a paragraph whose column
+// ends goes on at the top of the next one, also past floats and footnotes
+// read in between, which then follow it.
+class ParagraphBuilder {
+public:
+    ParagraphBuilder(const std::vector<Line> &lines, const std::vector<Block> &blocks)
+        : m_lines(lines), m_blocks(blocks)
+    {
+    }
+
+    void addBlock(std::size_t b)
+    {
+        const Block &block = m_blocks[b];
+        BlockParagraph paragraph(m_lines, marginsOf(m_lines, block));
+        std::size_t current = continued(block);
+        for (std::size_t k = 0; k < block.lines.size(); ++k) {
+            std::size_t line = block.lines[k];
+            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line) : current != none;
+            if (!joins) {
+                current = m_paragraphs.size();
+                m_paragraphs.push_back({line});
+                paragraph.start(line);
+                continue;
+            }
+            m_paragraphs[current].push_back(line);
+            if (k == 0)
+                paragraph.resume(line);
+            else
+                paragraph.add(line);
+        }
+        m_read.push_back({b, current});
+    }
+
+    std::vector<std::vector<std::size_t>> take() { return std::move(m_paragraphs); }
+
+private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // How many blocks back a column end is looked for.
+    static constexpr std::size_t maxLookBack = 24;
+
+    struct ReadBlock {
+        std::size_t block, lastParagraph;
+    };
+
+    // The paragraph that the block's first line goes on with, or none: the
+    // last paragraph of a block read before it whose column it continues,
+    // when every block read in between interrupts.
+    std::size_t continued(const Block &block) const
+    {
+        const std::size_t reach = std::min(maxLookBack, m_read.size());
+        for (std::size_t back = 1; back <= reach; ++back) {
+            const ReadBlock &candidate = m_read[m_read.size() - back];
+            const Block &end = m_blocks[candidate.block];
+            // Past other blocks, only a paragraph of several lines goes on,
+            // into a block of several lines whose first line is full.
+            if (back > 1 && !goesOnAsBody(end, block))
+                continue;
+            bool clear = true;
+            for (std::size_t between = back - 1; between > 0 && clear; --between)
+                clear = interrupts(m_lines, m_blocks[m_read[m_read.size() - between].block], block);
+            if (clear && continuesInNextColumn(m_lines, end, block))
+                return candidate.lastParagraph;
+        }
+        return none;
+    }
+
+    bool goesOnAsBody(const Block &end, const Block &next) const
+    {
+        if (end.lines.size() < 2 || next.lines.size() < 2 || m_lines[end.lines.back()].bold)
+            return false;
+        return m_lines[next.lines.front()].box.width() >= minContinuedWidth * end.box.width();
+    }
+
+    const std::vector<Line> &m_lines;
+    const std::vector<Block> &m_blocks;
+    std::vector<std::vector<std::size_t>> m_paragraphs;
+    std::vector<ReadBlock> m_read;
+};
+
 } // namespace
 
 std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &lines, const std::vector<Block> &blocks,
                                                       const std::vector<std::size_t> &order)
 {
-    std::vector<std::vector<std::size_t>> paragraphs;
-    const Block *previousBlock = nullptr;
-    for (std::size_t b : order) {
-        const Block &block = blocks[b];
-        BlockParagraph paragraph(lines, marginsOf(lines, block));
-        for (std::size_t k = 0; k < block.lines.size(); ++k) {
-            std::size_t line = block.lines[k];
-            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line)
-                               : previousBlock && continuesInNextColumn(lines, *previousBlock, block);
-            if (joins)
-                paragraphs.back().push_back(line);
-            else
-                paragraphs.push_back({line});
-            if (!joins)
-                paragraph.start(line);
-            else if (k == 0)
-                paragraph.resume(line);
-            else
-                paragraph.add(line);
-        }
-        previousBlock = &block;
-    }
-    return paragraphs;
+    ParagraphBuilder builder(lines, blocks);
+    for (std::size_t b : order)
+        builder.addBlock(b);
+    return builder.take();
 }
 
 } // namespace tet::layout

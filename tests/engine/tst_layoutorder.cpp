@@ -80,6 +80,7 @@ private slots:
     void titleOverColumnsComesFirst();
     void indentedColumnTopStartsAParagraph();
     void headingBesideAShortLineStaysApart();
+    void paragraphGoesOnPastFloatsAndFootnotes();
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
     void verticalColumnsReadRightToLeft();
@@ -155,6 +156,26 @@ void LayoutOrderTest::headingBesideAShortLineStaysApart()
     const QString left = runningLines.mid(0, 3).join(' ');
     QCOMPARE(page.paragraphs(), (QStringList{"Column Heading", left + " a short last line ends it.", "Top Heading",
                                              left, "Dark Skies", "and a last paragraph."}));
+}
+
+void LayoutOrderTest::paragraphGoesOnPastFloatsAndFootnotes()
+{
+    // The paragraph at the foot of the left column has a footnote under it
+    // and goes on in the right column below a table set there: it stays
+    // one paragraph, and what interrupted it follows it.
+    SyntheticPage page;
+    column(page, runningLines, leftColumn, 130);
+    const QString footnote = "1 A note in smaller type.";
+    page.run(footnote, leftColumn, 184, 8);
+    page.run("Hut", rightColumn, 100).run("Beds", rightColumn + 120, 100);
+    page.run("Kessel", rightColumn, 112).run("40", rightColumn + 120, 112);
+    const QStringList goesOn = {"next column where it goes on for one", "more line."};
+    column(page, {goesOn[0]}, rightColumn, 148);
+    page.run(goesOn[1], rightColumn, 160);
+    QStringList paragraphs = page.paragraphs();
+    QCOMPARE(paragraphs.takeFirst(), runningLines.join(' ') + " " + goesOn.join(' '));
+    paragraphs.sort();
+    QCOMPARE(paragraphs, (QStringList{footnote, "Hut Kessel Beds 40"}));
 }
 
 void LayoutOrderTest::turnedTextReadsAsIfUpright_data()
