@@ -16,6 +16,8 @@ constexpr float blankWidth = 0.3f;
 // The share of a ragged block's width a line must leave free, beyond the
 // next word, to end its paragraph.
 constexpr float raggedSlack = 0.15f;
+// The share of the page's widest line below which a block is narrow.
+constexpr float narrowBlock = 0.3f;
 // The share of a column's width that the last line of a paragraph going on
 // in the next column fills at least, even in ragged text.
 constexpr float minContinuedWidth = 0.6f;
@@ -44,7 +46,7 @@ struct Margins {
     }
 };
 
-Margins marginsOf(const std::vector<Line> &lines, const Block &block)
+Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0)
 {
     Margins margins;
     const auto rightToLeft = std::count_if(block.lines.begin(), block.lines.end(),
@@ -59,7 +61,10 @@ Margins marginsOf(const std::vector<Line> &lines, const Block &block)
     std::size_t full = std::count_if(block.lines.begin(), block.lines.end() - 1, [&](std::size_t i) {
         return margins.endOf(lines[i]) > margins.end - lines[i].size;
     });
-    if (2 * full < block.lines.size() - 1)
+    // Narrow blocks of short lines (addresses, signatures, dates) end a
+    // line wherever the next word would have fitted.
+    const bool narrow = margins.end - margins.start < narrowBlock * textWidth;
+    if (2 * full < block.lines.size() - 1 && !narrow)
         margins.slack = raggedSlack * (margins.end - margins.start);
     return margins;
 }
@@ -214,12 +219,14 @@ public:
     ParagraphBuilder(const std::vector<Line> &lines, const std::vector<Block> &blocks)
         : m_lines(lines), m_blocks(blocks)
     {
+        for (const Line &line : lines)
+            m_textWidth = std::max(m_textWidth, line.box.width());
     }
 
     void addBlock(std::size_t b)
     {
         const Block &block = m_blocks[b];
-        BlockParagraph paragraph(m_lines, marginsOf(m_lines, block));
+        BlockParagraph paragraph(m_lines, marginsOf(m_lines, block, m_textWidth));
         std::size_t current = continued(block);
         for (std::size_t k = 0; k < block.lines.size(); ++k) {
             std::size_t line = block.lines[k];
@@ -283,6 +290,7 @@ private:
     const std::vector<Block> &m_blocks;
     std::vector<std::vector<std::size_t>> m_paragraphs;
     std::vector<ReadBlock> m_read;
+    float m_textWidth = 0;
 };
 
 } // namespace

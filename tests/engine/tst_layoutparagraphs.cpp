@@ -41,6 +41,7 @@ private slots:
     void headingsStandAlone();
     void indentedOneLineParagraphsStaySeparate();
     void footnotesStandApart();
+    void linesOfANarrowBlockStandAlone();
     void rightToLeftParagraphEnds_data();
     void rightToLeftParagraphEnds();
 };
@@ -185,6 +186,21 @@ void LayoutParagraphsTest::footnotesStandApart()
     QCOMPARE(page.paragraphs(), (QStringList{joined({first[0], first[1], "was found in 19872 show it"}),
                                              "1 The roll survives only as a copy.",
                                              "2 Excavation report of the county unit."}));
+}
+
+void LayoutParagraphsTest::linesOfANarrowBlockStandAlone()
+{
+    // An address block above a letter's body: its lines are far shorter than
+    // the page's text, and each ends where the next line's first word would
+    // still have fitted.
+    SyntheticPage page;
+    const QStringList address = {"Ms Priyanka Ramanathan", "Editor", "Northfield Poetry Society Ltd"};
+    page.lines(address, left, 100);
+    const QStringList body = {"Thank you for your enquiry of 14 September and for sending the whole manuscript",
+                              "of the anthology to us. We have now had a chance to look at the text and the art."};
+    page.justified(body[0], left, left + 500, 150);
+    page.run(body[1], left, 162);
+    QCOMPARE(page.paragraphs(), address + QStringList{joined(body)});
 }
 
 void LayoutParagraphsTest::rightToLeftParagraphEnds_data()
