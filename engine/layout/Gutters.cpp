@@ -14,10 +14,9 @@ constexpr float certainGutter = 3.0f;
 // How far above and below (in ems) a gap is compared with other rows.
 constexpr float neighbourhood = 6.0f;
 
-bool isLabelPiece(const std::vector<Fragment> &piece, float size)
+// The visible characters of a short piece, in drawing order.
+std::u32string shortPieceText(const std::vector<Fragment> &piece)
 {
-    if (piece.back().x1 - piece.front().x0 > 4 * size)
-        return false;
     std::u32string text;
     for (const Fragment &fragment : piece) {
         for (std::size_t i = fragment.begin; i < fragment.end; ++i) {
@@ -25,7 +24,25 @@ bool isLabelPiece(const std::vector<Fragment> &piece, float size)
                 text += fragment.source->glyphs[i].c;
         }
     }
-    return isListLabel(text);
+    return text;
+}
+
+bool isLabelPiece(const std::vector<Fragment> &piece, float size)
+{
+    return piece.back().x1 - piece.front().x0 <= 4 * size && isListLabel(shortPieceText(piece));
+}
+
+// "(1)", "(2.3)", "(12a)": the number of a display equation, set at the
+// margin far from its equation.
+bool isEquationNumber(const std::vector<Fragment> &piece, float size)
+{
+    if (piece.back().x1 - piece.front().x0 > 4 * size)
+        return false;
+    const std::u32string text = shortPieceText(piece);
+    if (text.size() < 3 || text.front() != U'(' || text.back() != U')' || !isDigit(text[1]))
+        return false;
+    return std::all_of(text.begin() + 1, text.end() - 1,
+                       [](char32_t c) { return isDigit(c) || c == U'.' || (c >= U'a' && c <= U'z'); });
 }
 
 struct Sides {
@@ -96,6 +113,11 @@ std::vector<std::vector<Fragment>> splitAtGutters(const std::vector<Row> &rows, 
         }
         pieces.back().push_back(fragment);
         pieceX1 = std::max(pieceX1, fragment.x1);
+    }
+    // An equation number stays on its equation's line.
+    if (pieces.size() == 2 && isEquationNumber(pieces.back(), rows[rowIndex].size)) {
+        pieces.front().insert(pieces.front().end(), pieces.back().begin(), pieces.back().end());
+        pieces.pop_back();
     }
     return pieces;
 }

@@ -35,6 +35,7 @@ private slots:
     void cjkTextHasNoBlanksBetweenCharacters();
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
+    void equationNumberStaysOnItsLine();
     void spacedWordsComeOutAsWords_data();
     void spacedWordsComeOutAsWords();
     void glyphsWithoutLetterValueAreDropped_data();
@@ -147,6 +148,19 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::equationNumberStaysOnItsLine()
+{
+    // A display equation centred between full lines, its number at the
+    // right margin far beyond a gutter's width.
+    SyntheticPage page;
+    const QString full = "a full line of ordinary text that runs across the whole measure";
+    page.lines({full, full}, 50, 100);
+    page.run("dT/dt = -k(T - Ta)", 160, 130);
+    page.run("(1)", 50 + full.size() * SyntheticPage::advance - 15, 130);
+    page.lines({full, full}, 50, 148);
+    QVERIFY(lineTexts(page.page()).contains("dT/dt = -k(T - Ta) (1)"));
 }
 
 void LayoutLinesTest::spacedWordsComeOutAsWords_data()
