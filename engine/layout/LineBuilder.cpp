@@ -1,5 +1,6 @@
 #include "LineBuilder.h"
 
+#include "Accents.h"
 #include "Bidi.h"
 #include "Gutters.h"
 #include "Majority.h"
@@ -75,19 +76,70 @@ public:
         m_line.text.reserve(glyphs);
     }
 
+    // Adds the next glyph; a spacing accent over or under a letter, drawn
+    // before or after it, is composed with that letter.
     void add(const Glyph &g)
     {
-        if (isBlank(g.c)) {
+        if (isSpacingAccent(g.c)) {
+            addAccent(g);
+            return;
+        }
+        if (m_pendingAccent) {
+            const Glyph &accent = *m_pendingAccent;
+            m_pendingAccent = nullptr;
+            const char32_t composed = overlap(accent, g) ? withAccent(g.c, accent.c) : 0;
+            if (composed) {
+                addCharacter(g, composed);
+                return;
+            }
+            addCharacter(accent, accent.c);
+        }
+        addCharacter(g, g.c);
+    }
+
+    Line finish(float baseline)
+    {
+        if (m_pendingAccent)
+            addCharacter(*m_pendingAccent, m_pendingAccent->c);
+        return finishLine(baseline);
+    }
+
+    bool empty() const { return m_previous == nullptr && m_pendingAccent == nullptr; }
+
+private:
+    static bool overlap(const Glyph &accent, const Glyph &letter)
+    {
+        return std::min(accent.box.x1, letter.box.x1) - std::max(accent.box.x0, letter.box.x0)
+               > 0.3f * accent.box.width();
+    }
+
+    void addAccent(const Glyph &g)
+    {
+        if (m_pendingAccent)
+            addCharacter(*m_pendingAccent, m_pendingAccent->c);
+        m_pendingAccent = nullptr;
+        const char32_t composed = m_previous && !m_line.text.empty() && overlap(g, *m_previous)
+                                      ? withAccent(m_line.text.back(), g.c)
+                                      : 0;
+        if (composed)
+            m_line.text.back() = composed;
+        else
+            m_pendingAccent = &g;
+    }
+
+    void addCharacter(const Glyph &g, char32_t c)
+    {
+        if (isBlank(c)) {
             m_blankPending = m_previous != nullptr;
             return;
         }
         if (m_previous && isDuplicate(*m_previous, g))
             return;
-        if (hasNoLetterValue(g.c)) {
+        if (hasNoLetterValue(c)) {
             extendWord(g);
             return;
         }
-        const bool cjk = isCjk(g.c);
+        const bool cjk = isCjk(c);
         bool newWord = !m_previous || cjk || m_previousCjk;
         if (m_previous && blankBetween(*m_previous, g, m_previousCjk, cjk, m_blankPending, m_line.horizontal, m_wordGap)) {
             m_line.text += U' ';
@@ -98,13 +150,13 @@ public:
         if (newWord)
             m_line.words.push_back({g.box.x0, g.box.x1});
         m_line.words.back().x1 = std::max(m_line.words.back().x1, g.box.x1);
-        if (g.c >= 0xFB00)
-            m_line.text += expandLigature(g.c);
+        if (c >= 0xFB00)
+            m_line.text += expandLigature(c);
         else
-            m_line.text += g.c;
+            m_line.text += c;
         m_previousCjk = cjk;
         m_size.add(g.size);
-        if (isLetter(g.c)) {
+        if (isLetter(c)) {
             ++m_letters;
             m_boldLetters += g.font < m_page.fonts.size() && m_page.fonts[g.font].bold;
         }
@@ -114,7 +166,7 @@ public:
         m_blankPending = false;
     }
 
-    Line finish(float baseline)
+    Line finishLine(float baseline)
     {
         m_line.size = m_size.value();
         m_line.baseline = baseline;
@@ -129,9 +181,6 @@ public:
         return std::move(m_line);
     }
 
-    bool empty() const { return m_previous == nullptr; }
-
-private:
     // A connector drawn inside a word (kashida) or a glyph without a
     // character: it widens the word but writes nothing.
     void extendWord(const Glyph &g)
@@ -148,7 +197,7 @@ private:
     const float m_wordGap;
     Line m_line;
     Majority m_size;
-    const Glyph *m_previous = nullptr, *m_first = nullptr;
+    const Glyph *m_previous = nullptr, *m_first = nullptr, *m_pendingAccent = nullptr;
     bool m_blankPending = false, m_previousCjk = false;
     int m_letters = 0, m_boldLetters = 0;
 };

@@ -36,6 +36,8 @@ private slots:
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
     void equationNumberStaysOnItsLine();
+    void spacingAccentsJoinTheirLetter_data();
+    void spacingAccentsJoinTheirLetter();
     void spacedWordsComeOutAsWords_data();
     void spacedWordsComeOutAsWords();
     void glyphsWithoutLetterValueAreDropped_data();
@@ -148,6 +150,40 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::spacingAccentsJoinTheirLetter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("accent");
+    QTest::addColumn<bool>("accentFirst");
+    QTest::addColumn<QString>("expected");
+    const QChar diaeresis(0xA8), acute(0xB4), caron(0x2C7), dotlessI(0x131);
+    QTest::newRow("diaeresis drawn after") << "f" << "u" << QString(diaeresis) << false << QString("f\u00FCr");
+    QTest::newRow("acute drawn before") << "caf" << "e" << QString(acute) << true << QString("caf\u00E9r");
+    QTest::newRow("caron on a capital") << "" << "S" << QString(caron) << true << QString("\u0160r");
+    QTest::newRow("dotless i") << "na" << QString(dotlessI) << QString(diaeresis) << false << QString("na\u00EFr");
+}
+
+// Each glyph drawn on its own, the accent centred over its letter; an "r"
+// follows the accented letter.
+void LayoutLinesTest::spacingAccentsJoinTheirLetter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, letter);
+    QFETCH(QString, accent);
+    QFETCH(bool, accentFirst);
+    QFETCH(QString, expected);
+    SyntheticPage page;
+    const float x = 50 + before.size() * SyntheticPage::advance;
+    page.run(before, 50, 100);
+    if (accentFirst)
+        page.run(accent, x + 0.5f, 100);
+    page.run(letter + "r", x, 100);
+    if (!accentFirst)
+        page.run(accent, x + 0.5f, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{expected});
 }
 
 void LayoutLinesTest::equationNumberStaysOnItsLine()
