@@ -81,6 +81,7 @@ private slots:
     void indentedColumnTopStartsAParagraph();
     void headingBesideAShortLineStaysApart();
     void paragraphGoesOnPastFloatsAndFootnotes();
+    void tablesReadRowByRow();
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
     void verticalColumnsReadRightToLeft();
@@ -176,6 +177,29 @@ void LayoutOrderTest::paragraphGoesOnPastFloatsAndFootnotes()
     QCOMPARE(paragraphs.takeFirst(), runningLines.join(' ') + " " + goesOn.join(' '));
     paragraphs.sort();
     QCOMPARE(paragraphs, (QStringList{footnote, "Hut Kessel Beds 40"}));
+}
+
+void LayoutOrderTest::tablesReadRowByRow()
+{
+    // Three columns of cells under a line of text; the cells of the last
+    // column wrap onto a second line, so rows lie further apart than lines.
+    SyntheticPage page;
+    const QString text = "The huts along the ridge open at different times of the year.";
+    page.run(text, 50, 70);
+    const float columns[] = {50, 160, 270};
+    const QStringList rows[] = {{"Kessel Hut", "1,742", "mid-June to late", "September"},
+                                {"Grauwand Refuge", "2,215", "July and August", "only"},
+                                {"Larchenalm", "1,390", "all year except", "November"}};
+    QStringList expected = {text};
+    float y = 100;
+    for (const QStringList &row : rows) {
+        for (int c = 0; c < 3; ++c)
+            page.run(row[c], columns[c], y);
+        page.run(row[3], columns[2], y + pitch);
+        expected << row[0] << row[1] << row[2] + " " + row[3];
+        y += 30;
+    }
+    QCOMPARE(page.paragraphs(), expected);
 }
 
 void LayoutOrderTest::turnedTextReadsAsIfUpright_data()
