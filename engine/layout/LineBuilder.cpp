@@ -64,6 +64,10 @@ bool blankBetween(const Glyph &previous, const Glyph &g, bool cjkBefore, bool cj
         return gap > cjkGap * size;
     if (cjkBefore || cjkAfter)
         return gap > cjkMixedGap * size;
+    // Letter spacing tells nothing about gaps next to punctuation or
+    // figures (leader dots, numbers): there the wider gap never applies.
+    if (!isLetter(previous.c) || !isLetter(g.c))
+        wordGap = std::min(wordGap, usualWordGap);
     return blankGlyphBetween || gap > wordGap * size;
 }
 
@@ -250,8 +254,8 @@ float baselineOf(const std::vector<Fragment> &piece)
            })->baseline;
 }
 
-// The word gap of glyphs in reading order: judged from the line's own gaps
-// when it has no blank characters.
+// The word gap of glyphs in reading order: judged from the gaps between the
+// line's letters when it has no blank characters.
 template <typename Glyphs>
 float wordGapOf(const Glyphs &glyphs)
 {
@@ -261,7 +265,7 @@ float wordGapOf(const Glyphs &glyphs)
     for (const Glyph &g : glyphs) {
         if (isBlank(g.c))
             return usualWordGap;
-        if (previous && !isCjk(g.c) && !isCjk(previous->c))
+        if (previous && isLetter(g.c) && isLetter(previous->c) && !isCjk(g.c) && !isCjk(previous->c))
             gaps.push_back((g.box.x0 - previous->box.x1) / std::max({previous->size, g.size, 1.0f}));
         previous = &g;
     }

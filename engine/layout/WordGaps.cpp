@@ -22,13 +22,20 @@ float wordGapThreshold(std::vector<float> &gaps)
         return usualWordGap;
     std::sort(gaps.begin(), gaps.end());
     // Letters outnumber words, so the first clear step above the median
-    // lies between letter and word gaps. Untracked text only ever gets a
-    // lower threshold, tracked text (letters clearly apart) a higher one.
+    // lies between letter and word gaps. Tracked text (letters clearly
+    // apart) gets a higher threshold, tightly set text a lower one.
     for (std::size_t k = gaps.size() / 2; k + 1 < gaps.size(); ++k) {
         if (gaps[k + 1] - gaps[k] < minStep || gaps[k + 1] < minWordGap)
             continue;
         const float middle = std::min((gaps[k] + gaps[k + 1]) / 2, maxWordGap);
-        return gaps[k] < minWordGap ? std::min(middle, usualWordGap) : middle;
+        if (gaps[k] >= minWordGap)
+            return middle;
+        // Untracked: a lower threshold only when most gaps above the step
+        // are closer than the usual word gap, not for a stray kern.
+        const auto above = gaps.end() - (gaps.begin() + static_cast<long>(k + 1));
+        const auto tight = std::lower_bound(gaps.begin() + static_cast<long>(k + 1), gaps.end(), usualWordGap)
+                           - (gaps.begin() + static_cast<long>(k + 1));
+        return 2 * tight > above ? middle : usualWordGap;
     }
     return usualWordGap;
 }

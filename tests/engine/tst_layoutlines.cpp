@@ -204,10 +204,14 @@ void LayoutLinesTest::spacedWordsComeOutAsWords_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("letterGap");
     QTest::addColumn<float>("wordGap");
+    // In text, "|" is a kern of a tenth of an em and "~" a gap of an em.
     const QString prose = "grafting an apple tree joins a short shoot onto a rootstock";
     QTest::newRow("ordinary spacing") << prose << 0.0f << 0.3f;
     QTest::newRow("tight kerning") << prose << 0.0f << 0.12f;
     QTest::newRow("letter-spaced capitals") << "CONDENSED WORD SPACING" << 0.3f << 1.0f;
+    QTest::newRow("a stray kern inside a word") << "the quantile function for simulation (r|andom deviates)" << 0.0f
+                                                << 0.3f;
+    QTest::newRow("leader dots") << "Preface . . . . . . . . . . . . . . . . . . . .~1" << 0.0f << 0.35f;
 }
 
 // Glyph by glyph, without blank characters: words show only by their gaps,
@@ -221,14 +225,14 @@ void LayoutLinesTest::spacedWordsComeOutAsWords()
     SyntheticPage page;
     float pen = 50;
     for (QChar c : text) {
-        if (c == ' ') {
-            pen += (wordGap - letterGap) * size;
+        if (c == ' ' || c == '~' || c == '|') {
+            pen += (c == ' ' ? wordGap - letterGap : c == '~' ? 1.0f : 0.1f) * size;
             continue;
         }
         page.run(QString(c), pen, 100);
         pen += SyntheticPage::advance + letterGap * size;
     }
-    QCOMPARE(lineTexts(page.page()), QStringList{text});
+    QCOMPARE(lineTexts(page.page()), QStringList{QString(text).remove('|').replace('~', ' ')});
 }
 
 void LayoutLinesTest::glyphsWithoutLetterValueAreDropped_data()
