@@ -48,15 +48,22 @@ std::vector<int> levelsOf(std::u32string_view text, bool baseRightToLeft)
 
 } // namespace
 
+bool isRightToLeftText(std::u32string_view text)
+{
+    if (std::none_of(text.begin(), text.end(), isRightToLeft))
+        return false;
+    std::size_t rtlCount = std::count_if(text.begin(), text.end(),
+                                         [](char32_t c) { return strengthOf(c) == Strength::RightToLeft; });
+    std::size_t ltrCount = std::count_if(text.begin(), text.end(),
+                                         [](char32_t c) { return strengthOf(c) == Strength::LeftToRight; });
+    return rtlCount > 0 && rtlCount >= ltrCount;
+}
+
 std::u32string visualToLogical(std::u32string_view visual)
 {
     if (std::none_of(visual.begin(), visual.end(), isRightToLeft))
         return std::u32string(visual);
-    std::size_t rtlCount = std::count_if(visual.begin(), visual.end(),
-                                         [](char32_t c) { return strengthOf(c) == Strength::RightToLeft; });
-    std::size_t ltrCount = std::count_if(visual.begin(), visual.end(),
-                                         [](char32_t c) { return strengthOf(c) == Strength::LeftToRight; });
-    std::vector<int> levels = levelsOf(visual, rtlCount >= ltrCount);
+    std::vector<int> levels = levelsOf(visual, isRightToLeftText(visual));
     std::u32string text(visual);
     // Reversing every run at or above each level, lowest level first, undoes
     // the reordering that made the visual line from the logical one.

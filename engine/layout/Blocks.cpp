@@ -38,16 +38,25 @@ public:
 
 private:
     // The closest overlapping line in direction step, or none when there is
-    // none or when two lines share that closest row.
+    // none or when two lines share that closest row. The line's own row is
+    // skipped by bisection and the search looks at no more than maxScanned
+    // lines beyond it, so that rows of thousands of lines (tables, one
+    // glyph per line) cost no more than sorting them.
     static std::size_t nearest(const std::vector<Line> &lines, const std::vector<std::size_t> &order, std::size_t i,
                                int step)
     {
         const Line &line = lines[order[i]];
+        auto inRow = [&](std::size_t j) { return std::fabs(lines[j].baseline - line.baseline) < 0.3f * line.size; };
+        std::size_t j;
+        if (step > 0) {
+            j = std::partition_point(order.begin() + i + 1, order.end(), inRow) - order.begin();
+        } else {
+            auto rowStart = std::partition_point(order.begin(), order.begin() + i, [&](std::size_t k) { return !inRow(k); });
+            j = rowStart - order.begin() - 1;  // wraps past zero, ending the loop below
+        }
         std::size_t found = none;
-        for (std::size_t j = i + step; j < order.size(); j += step) {
+        for (std::size_t scanned = 0; j < order.size() && scanned < maxScanned; j += step, ++scanned) {
             const Line &other = lines[order[j]];
-            if (std::fabs(other.baseline - line.baseline) < 0.3f * line.size)
-                continue;
             if (found != none && std::fabs(other.baseline - lines[found].baseline) >= 0.3f * line.size)
                 break;
             if (!overlapsHorizontally(line.box, other.box))
@@ -58,6 +67,8 @@ private:
         }
         return found;
     }
+
+    static constexpr std::size_t maxScanned = 256;
 
     std::vector<std::size_t> m_above, m_below;
 };

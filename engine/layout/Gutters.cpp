@@ -14,10 +14,9 @@ constexpr float certainGutter = 3.0f;
 // How far above and below (in ems) a gap is compared with other rows.
 constexpr float neighbourhood = 6.0f;
 
-bool isLabelPiece(const std::vector<Fragment> &piece, float size)
+// The visible characters of a short piece, in drawing order.
+std::u32string shortPieceText(const std::vector<Fragment> &piece)
 {
-    if (piece.back().x1 - piece.front().x0 > 4 * size)
-        return false;
     std::u32string text;
     for (const Fragment &fragment : piece) {
         for (std::size_t i = fragment.begin; i < fragment.end; ++i) {
@@ -25,7 +24,25 @@ bool isLabelPiece(const std::vector<Fragment> &piece, float size)
                 text += fragment.source->glyphs[i].c;
         }
     }
-    return isListLabel(text);
+    return text;
+}
+
+bool isLabelPiece(const std::vector<Fragment> &piece, float size)
+{
+    return piece.back().x1 - piece.front().x0 <= 4 * size && isListLabel(shortPieceText(piece));
+}
+
+// "(1)", "(2.3)", "(12a)": the number of a display equation, set at the
+// margin far from its equation.
+bool isEquationNumber(const std::vector<Fragment> &piece, float size)
+{
+    if (piece.back().x1 - piece.front().x0 > 4 * size)
+        return false;
+    const std::u32string text = shortPieceText(piece);
+    if (text.size() < 3 || text.front() != U'(' || text.back() != U')' || !isDigit(text[1]))
+        return false;
+    return std::all_of(text.begin() + 1, text.end() - 1,
+                       [](char32_t c) { return isDigit(c) || c == U'.' || (c >= U'a' && c <= U'z'); });
 }
 
 struct Sides {
@@ -38,21 +55,16 @@ Sides sidesAround(const std::vector<Row> &rows, std::size_t rowIndex, float x)
 {
     Sides sides;
     const Row &row = rows[rowIndex];
+    // Fragments are sorted by x0, so those starting left of x are a prefix,
+    // and its reach tells whether one of them runs across x.
     auto count = [&](const Row &other) {
-        bool left = false, right = false, across = false;
-        float leftEnd = 0, rightStart = 0;
-        for (const Fragment &f : other.fragments) {
-            if (f.x1 <= x) {
-                leftEnd = left ? std::max(leftEnd, f.x1) : f.x1;
-                left = true;
-            } else if (f.x0 >= x) {
-                rightStart = right ? std::min(rightStart, f.x0) : f.x0;
-                right = true;
-            } else {
-                across = true;
-            }
-        }
-        across = across || (left && right && rightStart - leftEnd < minGutter * other.size);
+        const auto &fragments = other.fragments;
+        const std::size_t starts = std::partition_point(fragments.begin(), fragments.end(),
+                                                        [&](const Fragment &f) { return f.x0 < x; })
+                                   - fragments.begin();
+        bool left = starts > 0, right = starts < fragments.size();
+        bool across = left && other.reach[starts - 1] > x;
+        across = across || (left && right && fragments[starts].x0 - other.reach[starts - 1] < minGutter * other.size);
         sides.left += left && !across;
         sides.right += right && !across;
         sides.across += across;
@@ -101,6 +113,11 @@ std::vector<std::vector<Fragment>> splitAtGutters(const std::vector<Row> &rows, 
         }
         pieces.back().push_back(fragment);
         pieceX1 = std::max(pieceX1, fragment.x1);
+    }
+    // An equation number stays on its equation's line.
+    if (pieces.size() == 2 && isEquationNumber(pieces.back(), rows[rowIndex].size)) {
+        pieces.front().insert(pieces.front().end(), pieces.back().begin(), pieces.back().end());
+        pieces.pop_back();
     }
     return pieces;
 }

@@ -2,18 +2,47 @@
 
 #include "Blocks.h"
 #include "LineBuilder.h"
+#include "Orientation.h"
 #include "ParagraphText.h"
 #include "Paragraphs.h"
 #include "ReadingOrder.h"
 
+#include <iterator>
+
 namespace tet::layout {
 
-PageLayout analysePage(const PageText &page)
+namespace {
+
+PageLayout analyseUpright(const PageText &page)
 {
     PageLayout layout;
     layout.lines = buildLines(page);
     std::vector<Block> blocks = buildBlocks(layout.lines);
     layout.paragraphs = buildParagraphs(layout.lines, blocks, readingOrder(blocks, layout.lines));
+    return layout;
+}
+
+void append(PageLayout &layout, PageLayout part)
+{
+    const std::size_t offset = layout.lines.size();
+    std::move(part.lines.begin(), part.lines.end(), std::back_inserter(layout.lines));
+    for (auto &paragraph : part.paragraphs) {
+        for (std::size_t &line : paragraph)
+            line += offset;
+        layout.paragraphs.push_back(std::move(paragraph));
+    }
+}
+
+} // namespace
+
+PageLayout analysePage(const PageText &page)
+{
+    std::vector<PageText> parts = uprightParts(page);
+    if (parts.empty())
+        return analyseUpright(page);
+    PageLayout layout;
+    for (const PageText &part : parts)
+        append(layout, analyseUpright(part));
     return layout;
 }
 

@@ -22,6 +22,8 @@ struct Line {
     float size = 0;
     bool bold = false;            // every letter in a bold font
     bool horizontal = true;
+    bool rightToLeft = false;     // base direction: the line starts at its right end
+    bool startsWithMark = false;  // a raised, smaller first character: a footnote's mark
 };
 
 } // namespace tet::layout

@@ -16,32 +16,56 @@ constexpr float blankWidth = 0.3f;
 // The share of a ragged block's width a line must leave free, beyond the
 // next word, to end its paragraph.
 constexpr float raggedSlack = 0.15f;
+// The share of the page's widest line below which a block is narrow.
+constexpr float narrowBlock = 0.3f;
 // The share of a column's width that the last line of a paragraph going on
 // in the next column fills at least, even in ragged text.
 constexpr float minContinuedWidth = 0.6f;
+// The gap (in ems) that sets a float off from the text below it.
+constexpr float minFloatGap = 1.5f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
 
-// A block's left and right edges. In ragged text (most lines end short of
-// the right edge) the lines were not all broken by width alone, so a line
-// ends a paragraph only when it leaves clearly more room than the next word.
+// A block's start and end edges, measured along its lines' direction: for
+// right-to-left text the page is read mirrored, so that a line starts at
+// its right end. In ragged text (most lines end short of the end edge) the
+// lines were not all broken by width alone, so a line ends a paragraph only
+// when it leaves clearly more room than the next word.
 struct Margins {
-    float left = 0, right = 0;
+    bool mirrored = false;
+    float start = 0, end = 0;
     float slack = 0;
+
+    float startOf(const Line &line) const { return mirrored ? -line.box.x1 : line.box.x0; }
+    float endOf(const Line &line) const { return mirrored ? -line.box.x0 : line.box.x1; }
+    // The width of the line's first word in reading order.
+    float firstWordWidth(const Line &line) const
+    {
+        const WordSpan &word = mirrored ? line.words.back() : line.words.front();
+        return word.x1 - word.x0;
+    }
 };
 
-Margins marginsOf(const std::vector<Line> &lines, const Block &block)
+Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0)
 {
-    Margins margins{lines[block.lines.front()].box.x0, lines[block.lines.front()].box.x1, 0};
+    Margins margins;
+    const auto rightToLeft = std::count_if(block.lines.begin(), block.lines.end(),
+                                           [&](std::size_t i) { return lines[i].rightToLeft; });
+    margins.mirrored = 2 * static_cast<std::size_t>(rightToLeft) > block.lines.size();
+    margins.start = margins.startOf(lines[block.lines.front()]);
+    margins.end = margins.endOf(lines[block.lines.front()]);
     for (std::size_t i : block.lines) {
-        margins.left = std::min(margins.left, lines[i].box.x0);
-        margins.right = std::max(margins.right, lines[i].box.x1);
+        margins.start = std::min(margins.start, margins.startOf(lines[i]));
+        margins.end = std::max(margins.end, margins.endOf(lines[i]));
     }
     std::size_t full = std::count_if(block.lines.begin(), block.lines.end() - 1, [&](std::size_t i) {
-        return lines[i].box.x1 > margins.right - lines[i].size;
+        return margins.endOf(lines[i]) > margins.end - lines[i].size;
     });
-    if (2 * full < block.lines.size() - 1)
-        margins.slack = raggedSlack * (margins.right - margins.left);
+    // Narrow blocks of short lines (addresses, signatures, dates) end a
+    // line wherever the next word would have fitted.
+    const bool narrow = margins.end - margins.start < narrowBlock * textWidth;
+    if (2 * full < block.lines.size() - 1 && !narrow)
+        margins.slack = raggedSlack * (margins.end - margins.start);
     return margins;
 }
 
@@ -61,8 +85,7 @@ bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
 {
     if (next.words.empty() || endsWithHyphen(line))
         return false;
-    float word = next.words.front().x1 - next.words.front().x0;
-    return line.box.x1 + blankWidth * line.size + word + margins.slack < margins.right;
+    return margins.endOf(line) + blankWidth * line.size + margins.firstWordWidth(next) + margins.slack < margins.end;
 }
 
 bool sameType(const Line &a, const Line &b)
@@ -70,14 +93,14 @@ bool sameType(const Line &a, const Line &b)
     return a.horizontal && b.horizontal && a.bold == b.bold && std::fabs(a.size - b.size) <= 0.1f * std::max(a.size, b.size);
 }
 
-bool startsListItem(const Line &previous, const Line &line)
+bool startsListItem(const Line &previous, const Line &line, const Margins &margins)
 {
     if (!startsWithLabel(line))
         return false;
     const float tolerance = sameEdge * line.size;
     bool bullet = firstToken(line.text).size() == 1;
-    bool outdented = line.box.x0 < previous.box.x0 - tolerance;
-    bool siblingItem = startsWithLabel(previous) && std::fabs(previous.box.x0 - line.box.x0) < tolerance;
+    bool outdented = margins.startOf(line) < margins.startOf(previous) - tolerance;
+    bool siblingItem = startsWithLabel(previous) && std::fabs(margins.startOf(previous) - margins.startOf(line)) < tolerance;
     return bullet || outdented || siblingItem;
 }
 
@@ -95,12 +118,14 @@ public:
     bool continuesWith(std::size_t previousIndex, std::size_t lineIndex) const
     {
         const Line &previous = m_lines[previousIndex], &line = m_lines[lineIndex];
-        if (!sameType(previous, line) || startsListItem(previous, line) || hasRoomFor(previous, line, m_margins))
+        if (!sameType(previous, line) || line.startsWithMark || startsListItem(previous, line, m_margins)
+            || hasRoomFor(previous, line, m_margins))
             return false;
         const float tolerance = sameEdge * line.size;
+        const float start = m_margins.startOf(line), previousStart = m_margins.startOf(previous);
         if (m_count == 1 && opensHangingIndent(previous))
-            return line.box.x0 > previous.box.x0 - tolerance && line.box.x0 < previous.box.x0 + maxHangingIndent * line.size;
-        return std::fabs(line.box.x0 - expectedLeft(previous)) < tolerance;
+            return start > previousStart - tolerance && start < previousStart + maxHangingIndent * line.size;
+        return std::fabs(start - expectedStart(previous)) < tolerance;
     }
 
     // The block's first line goes on with a paragraph from the previous
@@ -109,13 +134,13 @@ public:
     {
         m_first = line;
         m_count = 2;
-        m_bodyLeft = m_lines[line].box.x0;
+        m_bodyStart = m_margins.startOf(m_lines[line]);
     }
 
     void add(std::size_t line)
     {
         if (++m_count == 2)
-            m_bodyLeft = m_lines[line].box.x0;
+            m_bodyStart = m_margins.startOf(m_lines[line]);
     }
 
 private:
@@ -123,20 +148,20 @@ private:
     // list label, or a first line that is itself not indented.
     bool opensHangingIndent(const Line &first) const
     {
-        return startsWithLabel(first) || first.box.x0 < m_margins.left + sameEdge * first.size;
+        return startsWithLabel(first) || m_margins.startOf(first) < m_margins.start + sameEdge * first.size;
     }
 
     // Where a continuation line of this paragraph starts: under the second
-    // line, or, after a first line, at the block's left edge.
-    float expectedLeft(const Line &previous) const
+    // line, or, after a first line, at the block's start edge.
+    float expectedStart(const Line &previous) const
     {
-        return m_count >= 2 ? m_bodyLeft : std::min(previous.box.x0, m_margins.left);
+        return m_count >= 2 ? m_bodyStart : std::min(m_margins.startOf(previous), m_margins.start);
     }
 
     const std::vector<Line> &m_lines;
     Margins m_margins;
     std::size_t m_first = 0, m_count = 0;
-    float m_bodyLeft = 0;
+    float m_bodyStart = 0;
 };
 
 // Whether the first line of the next block goes on with the paragraph that
@@ -145,50 +170,138 @@ private:
 bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, const Block &next)
 {
     const Line &last = lines[block.lines.back()], &first = lines[next.lines.front()];
-    if (!sameType(last, first) || startsWithLabel(first))
+    if (!sameType(last, first) || startsWithLabel(first) || first.startsWithMark)
         return false;
     bool nextColumn = first.baseline < last.baseline - last.size && first.box.x0 > last.box.x1 - last.size;
     if (!nextColumn)
         return false;
     Margins here = marginsOf(lines, block), there = marginsOf(lines, next);
-    // A line that goes on in the next column fills most of its own.
-    if (last.box.width() < minContinuedWidth * std::max(here.right - here.left, there.right - there.left))
+    if (here.mirrored || there.mirrored)
         return false;
-    here.right = std::max(here.right, last.box.x0 + (there.right - there.left));
+    // A line that goes on in the next column fills most of its own, and
+    // the next column is text, not a column of table cells.
+    const float width = std::max(here.end - here.start, there.end - there.start);
+    if (last.box.width() < minContinuedWidth * width)
+        return false;
+    if (next.lines.size() > 1 && std::all_of(next.lines.begin(), next.lines.end(), [&](std::size_t i) {
+            return lines[i].box.width() < minContinuedWidth * (here.end - here.start);
+        }))
+        return false;
+    here.end = std::max(here.end, last.box.x0 + (there.end - there.start));
     if (hasRoomFor(last, first, here))
         return false;
-    float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.left;
+    float bodyLeft = next.lines.size() > 1 ? lines[next.lines[1]].box.x0 : there.start;
     return first.box.x0 < bodyLeft + sameEdge * first.size;
 }
+
+// A block read between the end of one column and the top of the next that
+// does not stop a paragraph from going on there: a footnote in smaller
+// type, or a float (table, figure) at the top of the next column, set off
+// from the text below it by more than a paragraph gap. A heading stops it.
+bool interrupts(const std::vector<Line> &lines, const Block &block, const Block &next)
+{
+    const Line &body = lines[next.lines.front()];
+    bool smaller = true;
+    for (std::size_t i : block.lines) {
+        if (lines[i].bold || lines[i].size > 1.05f * body.size)
+            return false;
+        smaller = smaller && lines[i].size < 0.95f * body.size;
+    }
+    const float gap = next.box.y0 - block.box.y1;
+    return smaller || (overlapsHorizontally(block.box, next.box) && gap >= minFloatGap * body.size);
+}
+
+// The paragraphs of the blocks in reading order; a paragraph whose column
+// ends goes on at the top of the next one, also past floats and footnotes
+// read in between, which then follow it.
+class ParagraphBuilder {
+public:
+    ParagraphBuilder(const std::vector<Line> &lines, const std::vector<Block> &blocks)
+        : m_lines(lines), m_blocks(blocks)
+    {
+        for (const Line &line : lines)
+            m_textWidth = std::max(m_textWidth, line.box.width());
+    }
+
+    void addBlock(std::size_t b)
+    {
+        const Block &block = m_blocks[b];
+        BlockParagraph paragraph(m_lines, marginsOf(m_lines, block, m_textWidth));
+        std::size_t current = continued(block);
+        for (std::size_t k = 0; k < block.lines.size(); ++k) {
+            std::size_t line = block.lines[k];
+            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line) : current != none;
+            if (!joins) {
+                current = m_paragraphs.size();
+                m_paragraphs.push_back({line});
+                paragraph.start(line);
+                continue;
+            }
+            m_paragraphs[current].push_back(line);
+            if (k == 0)
+                paragraph.resume(line);
+            else
+                paragraph.add(line);
+        }
+        m_read.push_back({b, current});
+    }
+
+    std::vector<std::vector<std::size_t>> take() { return std::move(m_paragraphs); }
+
+private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // How many blocks back a column end is looked for.
+    static constexpr std::size_t maxLookBack = 24;
+
+    struct ReadBlock {
+        std::size_t block, lastParagraph;
+    };
+
+    // The paragraph that the block's first line goes on with, or none: the
+    // last paragraph of a block read before it whose column it continues,
+    // when every block read in between interrupts.
+    std::size_t continued(const Block &block) const
+    {
+        const std::size_t reach = std::min(maxLookBack, m_read.size());
+        for (std::size_t back = 1; back <= reach; ++back) {
+            const ReadBlock &candidate = m_read[m_read.size() - back];
+            const Block &end = m_blocks[candidate.block];
+            // Past other blocks, only a paragraph of several lines goes on,
+            // into a block of several lines whose first line is full.
+            if (back > 1 && !goesOnAsBody(end, block))
+                continue;
+            bool clear = true;
+            for (std::size_t between = back - 1; between > 0 && clear; --between)
+                clear = interrupts(m_lines, m_blocks[m_read[m_read.size() - between].block], block);
+            if (clear && continuesInNextColumn(m_lines, end, block))
+                return candidate.lastParagraph;
+        }
+        return none;
+    }
+
+    bool goesOnAsBody(const Block &end, const Block &next) const
+    {
+        if (end.lines.size() < 2 || next.lines.size() < 2 || m_lines[end.lines.back()].bold)
+            return false;
+        return m_lines[next.lines.front()].box.width() >= minContinuedWidth * end.box.width();
+    }
+
+    const std::vector<Line> &m_lines;
+    const std::vector<Block> &m_blocks;
+    std::vector<std::vector<std::size_t>> m_paragraphs;
+    std::vector<ReadBlock> m_read;
+    float m_textWidth = 0;
+};
 
 } // namespace
 
 std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &lines, const std::vector<Block> &blocks,
                                                       const std::vector<std::size_t> &order)
 {
-    std::vector<std::vector<std::size_t>> paragraphs;
-    const Block *previousBlock = nullptr;
-    for (std::size_t b : order) {
-        const Block &block = blocks[b];
-        BlockParagraph paragraph(lines, marginsOf(lines, block));
-        for (std::size_t k = 0; k < block.lines.size(); ++k) {
-            std::size_t line = block.lines[k];
-            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line)
-                               : previousBlock && continuesInNextColumn(lines, *previousBlock, block);
-            if (joins)
-                paragraphs.back().push_back(line);
-            else
-                paragraphs.push_back({line});
-            if (!joins)
-                paragraph.start(line);
-            else if (k == 0)
-                paragraph.resume(line);
-            else
-                paragraph.add(line);
-        }
-        previousBlock = &block;
-    }
-    return paragraphs;
+    ParagraphBuilder builder(lines, blocks);
+    for (std::size_t b : order)
+        builder.addBlock(b);
+    return builder.take();
 }
 
 } // namespace tet::layout

@@ -9,6 +9,11 @@ namespace {
 // Beyond this many blocks (tables, forms) the pairwise rules cost too much
 // and the blocks are read row by row.
 constexpr std::size_t maxOrderedBlocks = 300;
+// A table cell has at most this many lines and is narrower than this share
+// of the widest block; a table row has at least minRowCells cells.
+constexpr std::size_t maxCellLines = 3;
+constexpr float maxCellWidth = 0.45f;
+constexpr std::size_t minRowCells = 3;
 
 float usualSize(const std::vector<Line> &lines)
 {
@@ -111,11 +116,55 @@ std::vector<bool> spanningBlocks(const std::vector<Block> &blocks, const std::ve
     return spanning;
 }
 
+// The rows of tables: short, narrow blocks whose first lines share a
+// baseline with at least two more such blocks side by side are the cells
+// of one table row; narrow against the page's widest block. row[block] numbers the rows top down; -1 for blocks
+// that are no cells.
+std::vector<int> tableRows(const std::vector<Block> &blocks, const std::vector<Line> &lines,
+                           const std::vector<std::size_t> &set)
+{
+    std::vector<int> row(blocks.size(), -1);
+    float widest = 0;
+    for (const Block &block : blocks)
+        widest = std::max(widest, block.box.width());
+    std::vector<std::size_t> cells;
+    for (std::size_t i : set) {
+        const Line &first = lines[blocks[i].lines.front()];
+        if (blocks[i].lines.size() <= maxCellLines && first.horizontal && blocks[i].box.width() < maxCellWidth * widest)
+            cells.push_back(i);
+    }
+    auto baseline = [&](std::size_t i) { return lines[blocks[i].lines.front()].baseline; };
+    std::sort(cells.begin(), cells.end(), [&](std::size_t a, std::size_t b) {
+        return baseline(a) < baseline(b) || (baseline(a) == baseline(b) && blocks[a].box.x0 < blocks[b].box.x0);
+    });
+    int rows = 0;
+    for (std::size_t begin = 0, end = 0; begin < cells.size(); begin = end) {
+        const float size = lines[blocks[cells[begin]].lines.front()].size;
+        end = begin + 1;
+        while (end < cells.size() && baseline(cells[end]) - baseline(cells[begin]) < 0.3f * size)
+            ++end;
+        std::vector<std::size_t> mates(cells.begin() + static_cast<long>(begin), cells.begin() + static_cast<long>(end));
+        std::sort(mates.begin(), mates.end(), [&](std::size_t a, std::size_t b) { return blocks[a].box.x0 < blocks[b].box.x0; });
+        bool apart = true;
+        for (std::size_t k = 1; k < mates.size() && apart; ++k)
+            apart = !overlapsHorizontally(blocks[mates[k - 1]].box, blocks[mates[k]].box);
+        if (mates.size() < minRowCells || !apart)
+            continue;
+        for (std::size_t i : mates)
+            row[i] = rows;
+        ++rows;
+    }
+    return row;
+}
+
 // Whether a must be read before b; see readingOrder().
 bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const std::vector<bool> &spanning,
-              std::size_t a, std::size_t b)
+              const std::vector<int> &row, std::size_t a, std::size_t b)
 {
     const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
+    // Tables are read row by row.
+    if (row[a] >= 0 && row[b] >= 0)
+        return row[a] != row[b] ? row[a] < row[b] : boxA.x0 < boxB.x0;
     if (spanning[a] && boxB.y0 >= boxA.y1 - 1)
         return true;
     if (spanning[b] && boxA.y0 >= boxB.y1 - 1)
@@ -133,7 +182,8 @@ bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &
 
 // A topological order of the precedence relation; of the blocks that may
 // come next, the topmost goes first.
-std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, std::vector<std::size_t> set)
+std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, const std::vector<Line> &lines,
+                                   std::vector<std::size_t> set)
 {
     auto topFirst = [&](std::size_t a, std::size_t b) { return readsBefore(blocks[a], blocks[b]); };
     std::sort(set.begin(), set.end(), topFirst);
@@ -141,11 +191,12 @@ std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, std::vector
     if (n > maxOrderedBlocks)
         return set;
     const std::vector<bool> spanning = spanningBlocks(blocks, set);
+    const std::vector<int> row = tableRows(blocks, lines, set);
     std::vector<std::vector<std::size_t>> successors(n);
     std::vector<std::size_t> predecessors(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
-            if (i != j && precedes(blocks, set, spanning, set[i], set[j])) {
+            if (i != j && precedes(blocks, set, spanning, row, set[i], set[j])) {
                 successors[i].push_back(j);
                 ++predecessors[j];
             }
@@ -186,7 +237,7 @@ std::vector<std::size_t> readingOrder(const std::vector<Block> &blocks, const st
     std::vector<std::size_t> header = edges.take(rest, true);
     std::vector<std::size_t> footer = edges.take(rest, false);
     std::vector<std::size_t> order = header;
-    for (std::size_t i : orderBody(blocks, rest))
+    for (std::size_t i : orderBody(blocks, lines, rest))
         order.push_back(i);
     order.insert(order.end(), footer.begin(), footer.end());
     return order;

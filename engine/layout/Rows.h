@@ -22,6 +22,7 @@ struct Row {
     float baseline = 0;
     float size = 0;
     std::vector<Fragment> fragments;
+    std::vector<float> reach;  // reach[i]: the largest x1 of fragments 0..i
 };
 
 // Gaps narrower than this (in ems) are word spaces, however loose.

@@ -21,6 +21,8 @@ bool isCjkCharacter(char32_t c)
            || (c >= 0x4E00 && c <= 0x9FFF)   // Han
            || (c >= 0xAC00 && c <= 0xD7AF)   // Hangul
            || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
+           || (c >= 0xFE10 && c <= 0xFE1F)   // vertical punctuation
+           || (c >= 0xFE30 && c <= 0xFE4F)   // CJK compatibility forms
            || (c >= 0xFF00 && c <= 0xFF0F)   // full-width punctuation
            || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65)
            || (c >= 0x20000 && c <= 0x3FFFF);

@@ -11,6 +11,8 @@ using namespace tet::layout;
 
 namespace {
 
+constexpr int hugeGlyphCount = 200000;
+
 QStringList lineTexts(const PageText &page)
 {
     QStringList out;
@@ -33,6 +35,15 @@ private slots:
     void cjkTextHasNoBlanksBetweenCharacters();
     void rightToLeftRunsComeInLogicalOrder_data();
     void rightToLeftRunsComeInLogicalOrder();
+    void equationNumberStaysOnItsLine();
+    void spacingAccentsJoinTheirLetter_data();
+    void spacingAccentsJoinTheirLetter();
+    void spacedWordsComeOutAsWords_data();
+    void spacedWordsComeOutAsWords();
+    void glyphsWithoutLetterValueAreDropped_data();
+    void glyphsWithoutLetterValueAreDropped();
+    void hugeRowsAreBuiltInLinearithmicTime_data();
+    void hugeRowsAreBuiltInLinearithmicTime();
 };
 
 void LayoutLinesTest::wordsDrawnInAnyOrderFormOneLine()
@@ -139,6 +150,141 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
     QFETCH(QString, visual);
     QFETCH(QString, logical);
     QCOMPARE(QString::fromStdU32String(visualToLogical(visual.toStdU32String())), logical);
+}
+
+void LayoutLinesTest::spacingAccentsJoinTheirLetter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("accent");
+    QTest::addColumn<bool>("accentFirst");
+    QTest::addColumn<QString>("expected");
+    const QChar diaeresis(0xA8), acute(0xB4), caron(0x2C7), dotlessI(0x131);
+    QTest::newRow("diaeresis drawn after") << "f" << "u" << QString(diaeresis) << false << QString("f\u00FCr");
+    QTest::newRow("acute drawn before") << "caf" << "e" << QString(acute) << true << QString("caf\u00E9r");
+    QTest::newRow("caron on a capital") << "" << "S" << QString(caron) << true << QString("\u0160r");
+    QTest::newRow("dotless i") << "na" << QString(dotlessI) << QString(diaeresis) << false << QString("na\u00EFr");
+}
+
+// Each glyph drawn on its own, the accent centred over its letter; an "r"
+// follows the accented letter.
+void LayoutLinesTest::spacingAccentsJoinTheirLetter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, letter);
+    QFETCH(QString, accent);
+    QFETCH(bool, accentFirst);
+    QFETCH(QString, expected);
+    SyntheticPage page;
+    const float x = 50 + before.size() * SyntheticPage::advance;
+    page.run(before, 50, 100);
+    if (accentFirst)
+        page.run(accent, x + 0.5f, 100);
+    page.run(letter + "r", x, 100);
+    if (!accentFirst)
+        page.run(accent, x + 0.5f, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{expected});
+}
+
+void LayoutLinesTest::equationNumberStaysOnItsLine()
+{
+    // A display equation centred between full lines, its number at the
+    // right margin far beyond a gutter's width.
+    SyntheticPage page;
+    const QString full = "a full line of ordinary text that runs across the whole measure";
+    page.lines({full, full}, 50, 100);
+    page.run("dT/dt = -k(T - Ta)", 160, 130);
+    page.run("(1)", 50 + full.size() * SyntheticPage::advance - 15, 130);
+    page.lines({full, full}, 50, 148);
+    QVERIFY(lineTexts(page.page()).contains("dT/dt = -k(T - Ta) (1)"));
+}
+
+void LayoutLinesTest::spacedWordsComeOutAsWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("letterGap");
+    QTest::addColumn<float>("wordGap");
+    // In text, "|" is a kern of a tenth of an em and "~" a gap of an em.
+    const QString prose = "grafting an apple tree joins a short shoot onto a rootstock";
+    QTest::newRow("ordinary spacing") << prose << 0.0f << 0.3f;
+    QTest::newRow("tight kerning") << prose << 0.0f << 0.12f;
+    QTest::newRow("letter-spaced capitals") << "CONDENSED WORD SPACING" << 0.3f << 1.0f;
+    QTest::newRow("a stray kern inside a word") << "the quantile function for simulation (r|andom deviates)" << 0.0f
+                                                << 0.3f;
+    QTest::newRow("leader dots") << "Preface . . . . . . . . . . . . . . . . . . . .~1" << 0.0f << 0.35f;
+}
+
+// Glyph by glyph, without blank characters: words show only by their gaps,
+// measured against the line's own letter gaps (in ems).
+void LayoutLinesTest::spacedWordsComeOutAsWords()
+{
+    QFETCH(QString, text);
+    QFETCH(float, letterGap);
+    QFETCH(float, wordGap);
+    const float size = SyntheticPage::size;
+    SyntheticPage page;
+    float pen = 50;
+    for (QChar c : text) {
+        if (c == ' ' || c == '~' || c == '|') {
+            pen += (c == ' ' ? wordGap - letterGap : c == '~' ? 1.0f : 0.1f) * size;
+            continue;
+        }
+        page.run(QString(c), pen, 100);
+        pen += SyntheticPage::advance + letterGap * size;
+    }
+    QCOMPARE(lineTexts(page.page()), QStringList{QString(text).remove('|').replace('~', ' ')});
+}
+
+void LayoutLinesTest::glyphsWithoutLetterValueAreDropped_data()
+{
+    QTest::addColumn<QString>("visual");
+    QTest::addColumn<QString>("logical");
+    // Arabic letters: beh U+0628, seen U+0633, meem U+0645.
+    const QString beh(QChar(0x0628)), seen(QChar(0x0633)), meem(QChar(0x0645));
+    // Justification stretches a word with kashida, which mark no letter.
+    QTest::newRow("kashida inside a word") << meem + QChar(0x0640) + QChar(0x0640) + seen + beh << beh + seen + meem;
+    QTest::newRow("unmapped glyph") << QString("ab") + QChar(0xFFFD) + "c" << "abc";
+}
+
+void LayoutLinesTest::glyphsWithoutLetterValueAreDropped()
+{
+    QFETCH(QString, visual);
+    QFETCH(QString, logical);
+    SyntheticPage page;
+    page.run(visual, 50, 100);
+    QCOMPARE(lineTexts(page.page()), QStringList{logical});
+}
+
+void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<float>("step");
+    QTest::addColumn<int>("expectedLines");
+    // 200,000 glyphs drawn right to left, one per run: a pairwise merge or
+    // neighbour search takes minutes here, which the suite's time-out
+    // notices, and the layout's results are still checked.
+    QTest::newRow("one word") << 1 << SyntheticPage::advance << 1;
+    QTest::newRow("one cell per glyph") << 1 << 4 * SyntheticPage::size << hugeGlyphCount;
+    QTest::newRow("grid with narrow gutters") << 20 << 2.5f * SyntheticPage::size << hugeGlyphCount;
+}
+
+void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime()
+{
+    QFETCH(int, rows);
+    QFETCH(float, step);
+    QFETCH(int, expectedLines);
+    SyntheticPage page;
+    for (int row = 0; row < rows; ++row) {
+        for (int i = hugeGlyphCount / rows; i-- > 0;)
+            page.run("x", 50 + i * step, 100 + 12.0f * row);
+    }
+    const PageLayout layout = analysePage(page.page());
+    QCOMPARE(static_cast<int>(layout.lines.size()), expectedLines);
+    QCOMPARE(static_cast<int>(layout.lines.front().text.size()), hugeGlyphCount / expectedLines);
+    std::size_t placed = 0;
+    for (const auto &paragraph : layout.paragraphs)
+        placed += paragraph.size();
+    QCOMPARE(placed, layout.lines.size());
 }
 
 QTEST_APPLESS_MAIN(LayoutLinesTest)

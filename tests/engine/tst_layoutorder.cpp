@@ -38,6 +38,35 @@ SyntheticPage twoColumnPage()
     return page;
 }
 
+// The two-column page drawn turned by quarter turns: dirX, dirY is the way
+// its lines read; each point maps from where the upright page has it.
+void turn(SyntheticPage &page, float dirX, float dirY)
+{
+    const tet::layout::Box sheet = page.page().page;
+    const float width = sheet.x1, height = sheet.y1;
+    auto map = [&](float x, float y) -> std::pair<float, float> {
+        if (dirY > 0)
+            return {width - y, x};  // reads downwards
+        if (dirY < 0)
+            return {y, height - x};  // reads upwards
+        return {width - x, height - y};  // upside down
+    };
+    auto mapBox = [&](const tet::layout::Box &box) {
+        auto [x0, y0] = map(box.x0, box.y0);
+        auto [x1, y1] = map(box.x1, box.y1);
+        return tet::layout::Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    };
+    for (auto &line : page.drawn()) {
+        for (auto &g : line.glyphs) {
+            g.box = mapBox(g.box);
+            std::tie(g.originX, g.originY) = map(g.originX, g.originY);
+        }
+        line.box = mapBox(line.box);
+        line.dirX = dirX;
+        line.dirY = dirY;
+    }
+}
+
 const QStringList twoColumnText = {"Two Columns", runningLines.join(' ') + " " + runningEnd, nextLines.join(' ')};
 
 } // namespace
@@ -51,6 +80,11 @@ private slots:
     void titleOverColumnsComesFirst();
     void indentedColumnTopStartsAParagraph();
     void headingBesideAShortLineStaysApart();
+    void paragraphGoesOnPastFloatsAndFootnotes();
+    void tablesReadRowByRow();
+    void turnedTextReadsAsIfUpright_data();
+    void turnedTextReadsAsIfUpright();
+    void verticalColumnsReadRightToLeft();
 };
 
 void LayoutOrderTest::columnsReadOneAfterTheOther()
@@ -123,6 +157,89 @@ void LayoutOrderTest::headingBesideAShortLineStaysApart()
     const QString left = runningLines.mid(0, 3).join(' ');
     QCOMPARE(page.paragraphs(), (QStringList{"Column Heading", left + " a short last line ends it.", "Top Heading",
                                              left, "Dark Skies", "and a last paragraph."}));
+}
+
+void LayoutOrderTest::paragraphGoesOnPastFloatsAndFootnotes()
+{
+    // The paragraph at the foot of the left column has a footnote under it
+    // and goes on in the right column below a table set there: it stays
+    // one paragraph, and what interrupted it follows it.
+    SyntheticPage page;
+    column(page, runningLines, leftColumn, 130);
+    const QString footnote = "1 A note in smaller type.";
+    page.run(footnote, leftColumn, 184, 8);
+    page.run("Hut", rightColumn, 100).run("Beds", rightColumn + 120, 100);
+    page.run("Kessel", rightColumn, 112).run("40", rightColumn + 120, 112);
+    const QStringList goesOn = {"next column where it goes on for one", "more line."};
+    column(page, {goesOn[0]}, rightColumn, 148);
+    page.run(goesOn[1], rightColumn, 160);
+    QStringList paragraphs = page.paragraphs();
+    QCOMPARE(paragraphs.takeFirst(), runningLines.join(' ') + " " + goesOn.join(' '));
+    paragraphs.sort();
+    QCOMPARE(paragraphs, (QStringList{footnote, "Hut Kessel Beds 40"}));
+}
+
+void LayoutOrderTest::tablesReadRowByRow()
+{
+    // Three columns of cells under a line of text; the cells of the last
+    // column wrap onto a second line, so rows lie further apart than lines.
+    SyntheticPage page;
+    const QString text = "The huts along the ridge open at different times of the year.";
+    page.run(text, 50, 70);
+    const float columns[] = {50, 160, 270};
+    const QStringList rows[] = {{"Kessel Hut", "1,742", "mid-June to late", "September"},
+                                {"Grauwand Refuge", "2,215", "July and August", "only"},
+                                {"Larchenalm", "1,390", "all year except", "November"}};
+    QStringList expected = {text};
+    float y = 100;
+    for (const QStringList &row : rows) {
+        for (int c = 0; c < 3; ++c)
+            page.run(row[c], columns[c], y);
+        page.run(row[3], columns[2], y + pitch);
+        expected << row[0] << row[1] << row[2] + " " + row[3];
+        y += 30;
+    }
+    QCOMPARE(page.paragraphs(), expected);
+}
+
+void LayoutOrderTest::turnedTextReadsAsIfUpright_data()
+{
+    QTest::addColumn<float>("dirX");
+    QTest::addColumn<float>("dirY");
+    QTest::newRow("turned clockwise") << 0.0f << 1.0f;
+    QTest::newRow("turned counter-clockwise") << 0.0f << -1.0f;
+    QTest::newRow("upside down") << -1.0f << 0.0f;
+}
+
+// A rotated page or text turned by the drawing matrix reads in its own
+// direction, with the paragraphs it has upright.
+void LayoutOrderTest::turnedTextReadsAsIfUpright()
+{
+    QFETCH(float, dirX);
+    QFETCH(float, dirY);
+    SyntheticPage page = twoColumnPage();
+    turn(page, dirX, dirY);
+    QCOMPARE(page.paragraphs(), twoColumnText);
+}
+
+void LayoutOrderTest::verticalColumnsReadRightToLeft()
+{
+    // Vertical Japanese drawn one upright character at a time down columns
+    // that follow one another from right to left, with a heading column.
+    const QString heading = QString::fromUtf8("\u65c5\u3068\u5473");  // 旅と味
+    const QString text = QString::fromUtf8("\u6e29\u6cc9\u8857\u306e\u65c5\u9928\u306f\u3069\u3053\u3082\u6728"
+                                           "\u9020\u306e\u53e4\u3044\u5efa\u7269\u3067\u5eca\u4e0b\u3092");
+    SyntheticPage page;
+    const float size = SyntheticPage::size;
+    auto column = [&](const QString &characters, float x, float top) {
+        for (int i = 0; i < characters.size(); ++i)
+            page.run(characters.mid(i, 1), x, top + i * size);
+    };
+    column(heading, 400, 50 + 2 * size);
+    const int perColumn = 8;
+    for (int c = 0; c * perColumn < text.size(); ++c)
+        column(text.mid(c * perColumn, perColumn), 380 - c * 1.6f * size, 50 + (c == 0 ? size : 0));
+    QCOMPARE(page.paragraphs(), (QStringList{heading, text}));
 }
 
 QTEST_APPLESS_MAIN(LayoutOrderTest)

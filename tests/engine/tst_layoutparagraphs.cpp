@@ -40,6 +40,10 @@ private slots:
     void headingsStandAlone_data();
     void headingsStandAlone();
     void indentedOneLineParagraphsStaySeparate();
+    void footnotesStandApart();
+    void linesOfANarrowBlockStandAlone();
+    void rightToLeftParagraphEnds_data();
+    void rightToLeftParagraphEnds();
 };
 
 void LayoutParagraphsTest::paragraphEnds_data()
@@ -89,9 +93,15 @@ void LayoutParagraphsTest::listItemsAreParagraphs_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<float>("textIndent");
     QTest::addColumn<bool>("labelDrawnApart");
-    QTest::newRow("numbered clause, hanging") << "2.1" << 15.0f << false;
-    QTest::newRow("bullet drawn apart") << QString(QChar(0x2022)) << 15.0f << true;
-    QTest::newRow("number, lines under the label") << "3." << 0.0f << false;
+    QTest::addColumn<float>("labelSize");
+    QTest::addColumn<float>("labelRise");
+    const QString bullet(QChar(0x2022));
+    QTest::newRow("numbered clause, hanging") << "2.1" << 15.0f << false << 10.0f << 0.0f;
+    QTest::newRow("bullet drawn apart") << bullet << 15.0f << true << 10.0f << 0.0f;
+    QTest::newRow("number, lines under the label") << "3." << 0.0f << false << 10.0f << 0.0f;
+    // Slides draw the bullet in a smaller size, centred on the text's
+    // x-height: off the text's baseline, but on its line.
+    QTest::newRow("small raised bullet") << bullet << 10.0f << true << 6.0f << 3.0f;
 }
 
 void LayoutParagraphsTest::listItemsAreParagraphs()
@@ -99,6 +109,8 @@ void LayoutParagraphsTest::listItemsAreParagraphs()
     QFETCH(QString, label);
     QFETCH(float, textIndent);
     QFETCH(bool, labelDrawnApart);
+    QFETCH(float, labelSize);
+    QFETCH(float, labelRise);
     SyntheticPage page;
     const QStringList items[] = {{"the supplier shall deliver the goods", "within thirty days of the order date", "in full"},
                                  {"risk in the goods passes over to the", "customer on delivery at the address", "given"}};
@@ -107,7 +119,7 @@ void LayoutParagraphsTest::listItemsAreParagraphs()
     for (const QStringList &item : items) {
         const float textX = left + textIndent;
         if (labelDrawnApart) {
-            page.run(label, left, y);
+            page.run(label, left, y - labelRise, labelSize);
             page.justified(item[0], textX, right, y);
         } else {
             page.justified(label + " " + item[0], left, right, y);
@@ -151,6 +163,83 @@ void LayoutParagraphsTest::indentedOneLineParagraphsStaySeparate()
         y += pitch;
     }
     QCOMPARE(page.paragraphs(), QStringList{joined(first)} + lines);
+}
+
+void LayoutParagraphsTest::footnotesStandApart()
+{
+    // A mark after a word in the body, and two footnotes in smaller type
+    // at the foot, each opening with its raised mark: the body keeps its
+    // mark, and each footnote is a paragraph of its own.
+    SyntheticPage page;
+    fullLines(page, {first[0], first[1]}, left, 100);
+    page.run("was found in 1987", left, 124);
+    const float markX = left + 17 * SyntheticPage::advance;
+    page.run("2", markX, 121, 6);
+    page.run("show it", markX + 6, 124);
+    const float small = 8, footY = 200;
+    auto footnote = [&](const QString &mark, const QString &text, float y) {
+        page.run(mark, left, y - 3, 5);
+        page.run(text, left + 3, y, small);
+    };
+    footnote("1", "The roll survives only as a copy.", footY);
+    footnote("2", "Excavation report of the county unit.", footY + 10);
+    QCOMPARE(page.paragraphs(), (QStringList{joined({first[0], first[1], "was found in 19872 show it"}),
+                                             "1 The roll survives only as a copy.",
+                                             "2 Excavation report of the county unit."}));
+}
+
+void LayoutParagraphsTest::linesOfANarrowBlockStandAlone()
+{
+    // An address block above a letter's body: its lines are far shorter than
+    // the page's text, and each ends where the next line's first word would
+    // still have fitted.
+    SyntheticPage page;
+    const QStringList address = {"Ms Priyanka Ramanathan", "Editor", "Northfield Poetry Society Ltd"};
+    page.lines(address, left, 100);
+    const QStringList body = {"Thank you for your enquiry of 14 September and for sending the whole manuscript",
+                              "of the anthology to us. We have now had a chance to look at the text and the art."};
+    page.justified(body[0], left, left + 500, 150);
+    page.run(body[1], left, 162);
+    QCOMPARE(page.paragraphs(), address + QStringList{joined(body)});
+}
+
+void LayoutParagraphsTest::rightToLeftParagraphEnds_data()
+{
+    QTest::addColumn<float>("indent");
+    QTest::addColumn<bool>("shortLastLine");
+    QTest::newRow("short last line") << 0.0f << true;
+    QTest::newRow("first-line indent at the right") << 15.0f << false;
+}
+
+// Hebrew set flush right: a paragraph's short last line and a first-line
+// indent are measured from the right edge.
+void LayoutParagraphsTest::rightToLeftParagraphEnds()
+{
+    QFETCH(float, indent);
+    QFETCH(bool, shortLastLine);
+    const QString a(QChar(0x05D0)), b(QChar(0x05D1)), g(QChar(0x05D2)), d(QChar(0x05D3));
+    // Logical lines of 41 characters, justified; drawn reversed, as the page
+    // shows them.
+    const QString word = a + b + g + d + a;
+    const QString full = QStringList(7, word).join(QChar(0x20));
+    const QString firstLast = shortLastLine ? a + b + g + " " + d : full;
+    const QStringList firstParagraph = {full, full, firstLast}, secondParagraph = {full, full};
+    SyntheticPage page;
+    float y = 100;
+    auto drawRightToLeft = [&](const QString &logical, float lineIndent) {
+        QString visual = logical;
+        std::reverse(visual.begin(), visual.end());
+        if (logical.size() == full.size())
+            page.justified(visual, left, right - lineIndent, y);
+        else
+            page.run(visual, right - visual.size() * SyntheticPage::advance, y);
+        y += pitch;
+    };
+    for (const QString &line : firstParagraph)
+        drawRightToLeft(line, 0);
+    drawRightToLeft(secondParagraph[0], indent);
+    drawRightToLeft(secondParagraph[1], 0);
+    QCOMPARE(page.paragraphs(), (QStringList{joined(firstParagraph), joined(secondParagraph)}));
 }
 
 QTEST_APPLESS_MAIN(LayoutParagraphsTest)

@@ -1,0 +1,43 @@
+#include "WordGaps.h"
+
+#include <algorithm>
+
+namespace tet::layout {
+namespace {
+
+// Fewer gaps than this tell nothing about a line's spacing.
+constexpr std::size_t minGaps = 6;
+// A step between word and letter gaps is at least this wide (in ems), and
+// word gaps are at least minWordGap; letter spacing beyond maxWordGap is
+// taken for separate words.
+constexpr float minStep = 0.08f;
+constexpr float minWordGap = 0.1f;
+constexpr float maxWordGap = 0.6f;
+
+} // namespace
+
+float wordGapThreshold(std::vector<float> &gaps)
+{
+    if (gaps.size() < minGaps)
+        return usualWordGap;
+    std::sort(gaps.begin(), gaps.end());
+    // Letters outnumber words, so the first clear step above the median
+    // lies between letter and word gaps. Tracked text (letters clearly
+    // apart) gets a higher threshold, tightly set text a lower one.
+    for (std::size_t k = gaps.size() / 2; k + 1 < gaps.size(); ++k) {
+        if (gaps[k + 1] - gaps[k] < minStep || gaps[k + 1] < minWordGap)
+            continue;
+        const float middle = std::min((gaps[k] + gaps[k + 1]) / 2, maxWordGap);
+        if (gaps[k] >= minWordGap)
+            return middle;
+        // Untracked: a lower threshold only when most gaps above the step
+        // are closer than the usual word gap, not for a stray kern.
+        const auto above = gaps.end() - (gaps.begin() + static_cast<long>(k + 1));
+        const auto tight = std::lower_bound(gaps.begin() + static_cast<long>(k + 1), gaps.end(), usualWordGap)
+                           - (gaps.begin() + static_cast<long>(k + 1));
+        return 2 * tight > above ? middle : usualWordGap;
+    }
+    return usualWordGap;
+}
+
+} // namespace tet::layout
