@@ -1,70 +1,86 @@
 // The main window's side of a conversion: what the controller reads from the
-// list and option controls, and the controls it disables while it runs.
+// list and the panels, and the controls it disables while it runs.
 #include "MainWindow.h"
 
 #include "ConversionController.h"
+#include "ConvertPanel.h"
 #include "FileListView.h"
+#include "MainWindowCommands.h"
 #include "MessageBox.h"
+#include "OutputOptionsPanel.h"
+#include "PageSelectionPanel.h"
+#include "PdfListModel.h"
 #include "PdfProbe.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QMenuBar>
-#include <QToolBar>
-
-void MainWindow::convertClicked()
+void MainWindow::startConversion()
 {
     m_conversion->convertClicked();
 }
 
-QWidget* MainWindow::dialogParent()
-{
-    return this;
-}
-
 int MainWindow::rowCount() const
 {
-    return sklv_FileList->topLevelItemCount();
+    return m_files->rowCount();
+}
+
+void MainWindow::syncRowsWithEntries()
+{
+    // The view follows the model by itself.
+}
+
+void MainWindow::checkPageRangeIsAvailable()
+{
+    m_pageSelection->fillBlankPageList();
+    m_files->fillBlankSelections();
+}
+
+bool MainWindow::isPageList()
+{
+    return allSelectionsValid(m_files->entries());
 }
 
 QList<ConvertRow> MainWindow::convertRows() const
 {
     QList<ConvertRow> rows;
-    rows.reserve(m_entries.size());
-    for (const PdfEntry& node : m_entries)
-        rows.append({node.path, node.selectedPages, QString::number(node.totalPages)});
+    rows.reserve(m_files->rowCount());
+    for (const PdfEntry& file : m_files->entries()) {
+        const QString pages = file.selection.isAllPages() ? AllPagesSelection : file.selection.pageListText();
+        rows.append({file.path, pages, QString::number(file.totalPages)});
+    }
     return rows;
 }
 
 ConvertOptions MainWindow::convertOptions() const
 {
     ConvertOptions options;
-    options.saveInSameFolder = cb_originalFolder->isChecked();
-    options.destFolder = Edit_Dir->currentText();
-    options.pageMarkers = cb_writePageInfo->isChecked();
-    options.utf16 = cbb_Encode->currentIndex() == 1;
+    options.saveInSameFolder = m_convertPanel->savesInSameFolder();
+    options.destFolder = m_convertPanel->destinationFolder();
+    options.pageMarkers = m_outputOptions->pageMarkers();
+    options.utf16 = m_outputOptions->isUtf16();
     return options;
 }
 
 QByteArray MainWindow::openOptionsFor(const QString& fileName) const
 {
-    return m_pdfProcess->openOptionsFor(fileName);
+    return m_probe->openOptionsFor(fileName);
 }
 
 void MainWindow::setMainFormControlsEnable(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{gp_convert, xpnl_SelectPages, mmb_MainMenuBar,
-                                                            pnl_FileList, tlbrx_ToolBar, xpnl_option})
+    m_commands->setBarsEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_convertPanel, m_pageSelection, m_outputOptions,
+                                                            m_fileList->parentWidget()})
         control->setEnabled(enabled);
 }
 
 QMessageBox::StandardButton MainWindow::messageDlg(const QString& text, MessageKind type,
-                                               QMessageBox::StandardButtons buttons)
+                                                   QMessageBox::StandardButtons buttons)
 {
-    return messageBoxObject().messageDlg(text, type, buttons);
+    return m_messageBox->messageDlg(text, type, buttons);
+}
+
+void MainWindow::addMRUItem(const QString& folder)
+{
+    m_convertPanel->addRecentFolder(folder);
 }
 
 void MainWindow::setLastConvertFolder(const QString& folder)
@@ -75,5 +91,10 @@ void MainWindow::setLastConvertFolder(const QString& folder)
 void MainWindow::setShowCompletion(bool show)
 {
     m_showCompletion = show;
-    mi_IsAlwaysShow->setChecked(show);
+    m_commands->setShowsCompletion(show);
+}
+
+void MainWindow::btn_openDirClick()
+{
+    openDestinationFolder();
 }

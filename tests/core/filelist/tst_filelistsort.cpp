@@ -21,7 +21,7 @@ PdfEntryList makeList(const QList<Row> &rows)
         node.fileName = row.fileName;
         node.size = row.size;
         node.totalPages = row.pages;
-        node.selectedPages = row.tag + QStringLiteral("-pages");
+        node.selection = PageSelection::pageList(row.tag + QStringLiteral("-pages"));
         list.append(node);
     }
     return list;
@@ -137,7 +137,7 @@ void TestFileListSort::entriesMoveWhole()
     sorter.sortByColumn(list, ColumnFileName);
     QCOMPARE(tags(list), (QStringList{"C", "B", "A"}));
     for (const PdfEntry &node : list) {
-        QCOMPARE(node.selectedPages, node.path + QStringLiteral("-pages"));
+        QCOMPARE(node.selection.pageListText(), node.path + QStringLiteral("-pages"));
         QCOMPARE(node.size, node.totalPages * 10);
     }
 }

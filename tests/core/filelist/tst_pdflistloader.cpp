@@ -188,14 +188,14 @@ void TestPdfListLoader::realPdfsGetSizeAndPageCount()
     PdfEntryList list;
     FakeProgress progress;
     PdfListLoader loader(list, [&process](const QString &path) { return process.pageCount(path); },
-                          [&list](const QString &path, int pages) { list.append(makeFileInfoNode(path, pages)); },
+                          [&list](const QString &path, int pages) { list.append(makePdfEntry(path, pages)); },
                           progress);
     loader.candidateStep(three);
     loader.candidateStep(broken);
 
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().fileName, QStringLiteral("Report.final.pdf"));
-    QCOMPARE(list.first().selectedPages, QStringLiteral("All Pages"));
+    QVERIFY(list.first().selection.isAllPages());
     QCOMPARE(list.first().totalPages, 3);
     QCOMPARE(list.first().size, QFileInfo(three).size());
     QVERIFY(list.first().size > 0);

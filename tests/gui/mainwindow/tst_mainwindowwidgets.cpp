@@ -1,5 +1,6 @@
 #include "ConvertButton.h"
 #include "FileListView.h"
+#include "PdfListModel.h"
 #include "TwinPanelLayout.h"
 
 #include <QEnterEvent>
@@ -58,9 +59,12 @@ void TestMainWindowWidgets::convertImageLooks()
 
 void TestMainWindowWidgets::columnCaptionsProperty()
 {
+    PdfListModel files;
     FileListView list;
+    list.setModel(&files);
+    QCOMPARE(list.columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages"));
     QVERIFY(list.setProperty("columnCaptions", QString("A|B|C|D")));
-    QCOMPARE(list.headerItem()->text(3), QString("D"));
+    QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QString("D"));
     QCOMPARE(list.property("columnCaptions").toString(), QString("A|B|C|D"));
     // A shorter list changes only the columns it names.
     list.setColumnCaptions("X");
