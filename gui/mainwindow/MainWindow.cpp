@@ -44,13 +44,12 @@ MainWindow::MainWindow(const ShellPaths& paths, QWidget* parent)
         y = topLeft.y();
     };
     loadProgramData();
-    m_passwordPrompt = std::make_unique<PasswordDialog>(this);
-    m_probe = std::make_unique<PdfProbe>(*m_passwordPrompt, &messageText);
-    m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
+    m_probe = std::make_unique<PdfProbe>(*new PasswordDialog(this), &messageText);
+    auto* progressDialog = new ProgressDialog(this);
+    progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
     auto* sameNameDialog = new SameNameDialog(this);
-    m_conversion = std::make_unique<ConversionController>(*this, *m_progressDialog, *sameNameDialog);
-    m_adder = new PdfFileAdder(*m_files, *m_probe, *m_progressDialog, *this);
+    m_conversion = std::make_unique<ConversionController>(*this, *progressDialog, *sameNameDialog);
+    m_adder = new PdfFileAdder(*m_files, *m_probe, *progressDialog, *this);
     connectControls();
     updateRemoveCommands();
     loadSettings();
@@ -67,6 +66,12 @@ MainWindow::~MainWindow()
 ProgramInfoPtr MainWindow::programInfo() const
 {
     return m_programInfo ? &*m_programInfo : nullptr;
+}
+
+// The menu's check mark is the one record of the choice.
+bool MainWindow::showCompletion() const
+{
+    return m_commands->showsCompletion();
 }
 
 QString MainWindow::lastSelectedFolder() const
@@ -101,11 +106,10 @@ void MainWindow::loadSettings()
     m_convertPanel->setRecentFolders(settings.folderHistory);
     m_lastConvertFolder = settings.lastConvertFolder;
     m_adder->setLastFolder(settings.lastSelFolder);
-    m_showCompletion = settings.isAlwaysShow;
     if (m_lastConvertFolder.isEmpty())
         m_lastConvertFolder = m_paths.documentsFolder;
     m_convertPanel->setDestinationFolder(m_lastConvertFolder);
-    m_commands->setShowsCompletion(m_showCompletion);
+    m_commands->setShowsCompletion(settings.isAlwaysShow);
 }
 
 void MainWindow::saveSettings() const
@@ -117,7 +121,7 @@ void MainWindow::saveSettings() const
     settings.folderHistory = m_convertPanel->recentFolders();
     settings.lastConvertFolder = m_lastConvertFolder;
     settings.lastSelFolder = m_adder->lastFolder();
-    settings.isAlwaysShow = m_showCompletion;
+    settings.isAlwaysShow = showCompletion();
     // A file that cannot be written must not keep the window open.
     (void)writeUserSettings(*iniPath, settings);
 }

@@ -19,12 +19,9 @@ class MessageBox;
 class OutputOptionsPanel;
 class PageSelection;
 class PageSelectionPanel;
-class PasswordDialog;
 class PdfFileAdder;
 class PdfListModel;
 class PdfProbe;
-class ProgressDialog;
-class QAction;
 class SkinData;
 
 // The main window: the list of PDF files, the page and output options, the
@@ -43,7 +40,7 @@ public:
 
     [[nodiscard]] ProgramInfoPtr programInfo() const;
     [[nodiscard]] const QString& skinPath() const { return m_skinPath; }
-    [[nodiscard]] bool showCompletion() const override { return m_showCompletion; }
+    [[nodiscard]] bool showCompletion() const override;
     [[nodiscard]] const QString& lastConvertFolder() const { return m_lastConvertFolder; }
     [[nodiscard]] QString lastSelectedFolder() const;
 
@@ -109,7 +106,6 @@ private:
     std::optional<ProgramInfo> m_programInfo;
     QString m_skinPath;
     QString m_lastConvertFolder;
-    bool m_showCompletion = true;
     SkinData* m_skin = nullptr;
     MessageBox* m_messageBox = nullptr;
     PdfListModel* m_files = nullptr;
@@ -118,8 +114,6 @@ private:
     OutputOptionsPanel* m_outputOptions = nullptr;
     ConvertPanel* m_convertPanel = nullptr;
     MainWindowCommands* m_commands = nullptr;
-    ProgressDialog* m_progressDialog = nullptr;
-    std::unique_ptr<PasswordDialog> m_passwordPrompt;
     std::unique_ptr<PdfProbe> m_probe;
     PdfFileAdder* m_adder = nullptr;
     // Last member: it stops a running worker before anything it uses goes.

@@ -65,7 +65,6 @@ void MainWindowCommands::createMainMenu()
         addItem(optionsMenu, "mi_IsAlwaysShow", QStringLiteral("Always show conversion completed dialog"));
     m_showCompletion->setCheckable(true);
     m_showCompletion->setChecked(true);
-    connect(m_showCompletion, &QAction::triggered, this, &MainWindowCommands::showCompletionToggled);
     connectToSignal({addItem(fileMenu, "mi_Exit", QStringLiteral("Exit"))}, &MainWindowCommands::exitRequested);
 
     QMenu* helpMenu = newMenu(bar, "Help1", QStringLiteral("Help"));

@@ -45,7 +45,6 @@ signals:
     void openPdfFileRequested();
     void openPdfFolderRequested();
     void chooseSkinRequested();
-    void showCompletionToggled(bool show);
     void exitRequested();
     void helpRequested();
     void homePageRequested();

@@ -90,7 +90,6 @@ void MainWindow::setLastConvertFolder(const QString& folder)
 
 void MainWindow::setShowCompletion(bool show)
 {
-    m_showCompletion = show;
     m_commands->setShowsCompletion(show);
 }
 

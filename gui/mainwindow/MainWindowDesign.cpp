@@ -87,7 +87,6 @@ void MainWindow::connectControls()
     connect(commands, &MainWindowCommands::openPdfFileRequested, this, &MainWindow::openSelectedPdf);
     connect(commands, &MainWindowCommands::openPdfFolderRequested, this, &MainWindow::openSelectedPdfFolder);
     connect(commands, &MainWindowCommands::chooseSkinRequested, this, &MainWindow::chooseSkin);
-    connect(commands, &MainWindowCommands::showCompletionToggled, this, [this](bool show) { m_showCompletion = show; });
     // Ends the message loop without the close event, so nothing is saved.
     connect(commands, &MainWindowCommands::exitRequested, this, [] { QCoreApplication::exit(0); });
     connect(commands, &MainWindowCommands::helpRequested, this,

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] QString programFile(const QString& relativePath) const;
     [[nodiscard]] QString settingsFile(const QString& programName = QStringLiteral("Norvane PDF to Text Converter")) const;
 
-    void Remove(const QString& relativePath) const;
+    void remove(const QString& relativePath) const;
     void write(const QString& relativePath, const QByteArray& contents) const;
 
     // Points the language manager at this folder and creates the main window.

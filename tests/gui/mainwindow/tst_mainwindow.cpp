@@ -209,7 +209,7 @@ void TestMainWindow::everyShippedFormTextApplies()
 void TestMainWindow::startsWithoutProgramData()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
     QCOMPARE(m_driver->answeredTexts(),
@@ -237,7 +237,7 @@ void TestMainWindow::settingsFolderIsNamedAfterProgram()
     fixture.start()->close();
     QVERIFY(QFile::exists(fixture.settingsFile("Renamed")));
 
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     fixture.start()->close();
     QVERIFY(QFile::exists(fixture.settingsFile("Norvane PDF to Text Converter")));
@@ -246,7 +246,7 @@ void TestMainWindow::settingsFolderIsNamedAfterProgram()
 void TestMainWindow::startsWithoutEnglish()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("Langs/English.en.lng");
+    fixture.remove("Langs/English.en.lng");
     const auto form = fixture.start();
     QVERIFY(form->windowTitle().isEmpty());
     for (const MessageTableEntry& entry : kMessageTable)
@@ -416,7 +416,7 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
 void TestMainWindow::messageBoxOpensCentredOnWindow()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
     form->show();
