@@ -24,7 +24,8 @@ PdfEntry makePdfEntry(const QString &path, int totalPages)
 
 bool isListed(const PdfEntryList &list, const QString &path)
 {
-    return std::any_of(list.cbegin(), list.cend(), [&path](const PdfEntry &entry) { return entry.path == path; });
+    return std::any_of(list.cbegin(), list.cend(),
+                       [&path](const PdfEntry &entry) { return entry.path == path; });
 }
 
 bool fillBlankSelections(PdfEntryList &list)
@@ -41,5 +42,6 @@ bool fillBlankSelections(PdfEntryList &list)
 
 bool allSelectionsValid(const PdfEntryList &list)
 {
-    return std::all_of(list.cbegin(), list.cend(), [](const PdfEntry &entry) { return entry.selection.isValid(); });
+    return std::all_of(list.cbegin(), list.cend(),
+                       [](const PdfEntry &entry) { return entry.selection.isValid(); });
 }

@@ -40,7 +40,8 @@ QVariant PdfListModel::data(const QModelIndex& index, int role) const
 
 QVariant PdfListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_captions.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= m_captions.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     return m_captions.at(section);
 }

@@ -49,7 +49,8 @@ ConvertPanel::ConvertPanel(QWidget* parent)
     connect(m_browse, &QPushButton::clicked, this, &ConvertPanel::browseClicked);
     connect(m_open, &QPushButton::clicked, this, &ConvertPanel::openClicked);
     connect(m_convert, &ConvertButton::clicked, this, &ConvertPanel::convertClicked);
-    connect(m_sameFolder, &QCheckBox::clicked, this, [this] { setDestinationEnabled(!m_sameFolder->isChecked()); });
+    connect(m_sameFolder, &QCheckBox::clicked, this,
+            [this] { setDestinationEnabled(!m_sameFolder->isChecked()); });
 }
 
 QString ConvertPanel::destinationFolder() const
@@ -94,6 +95,7 @@ void ConvertPanel::addRecentFolder(const QString& folder)
 
 void ConvertPanel::setDestinationEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_destinationLabel, m_destination, m_browse, m_open})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_destinationLabel, m_destination, m_browse, m_open})
         control->setEnabled(enabled);
 }

@@ -49,7 +49,8 @@ void FileListView::setColumnCaptions(const QString& captions)
 
 int FileListView::selectedRow() const
 {
-    const QModelIndexList rows = selectionModel() != nullptr ? selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList rows =
+        selectionModel() != nullptr ? selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 

@@ -145,8 +145,8 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::chooseSkin()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_paths.programFolder + QStringLiteral("skin"),
-                                                      QStringLiteral("skin file (*.skn)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), m_paths.programFolder + QStringLiteral("skin"), QStringLiteral("skin file (*.skn)"));
     if (path.isEmpty())
         return;
     m_skinPath = path;

@@ -33,57 +33,73 @@ MainWindowCommands::MainWindowCommands(QMainWindow& window)
     createListMenu();
 }
 
-void MainWindowCommands::connectToSignal(const QList<QAction*>& items, void (MainWindowCommands::*command)())
+void MainWindowCommands::connectItem(QAction* item, void (MainWindowCommands::*command)())
 {
-    for (QAction* item : items)
-        connect(item, &QAction::triggered, this, command);
+    connect(item, &QAction::triggered, this, command);
+}
+
+void MainWindowCommands::addAddItems(QMenu* menu, const char* addName, const char* addFolderName)
+{
+    connectItem(addItem(menu, addName, QStringLiteral("Add")), &MainWindowCommands::addFilesRequested);
+    connectItem(addItem(menu, addFolderName, QStringLiteral("Add Folder")),
+                &MainWindowCommands::addFolderRequested);
+}
+
+void MainWindowCommands::addRemoveItems(QMenu* menu, const char* removeName, const char* removeAllName)
+{
+    QAction* remove = addItem(menu, removeName, QStringLiteral("Remove"));
+    QAction* removeAll = addItem(menu, removeAllName, QStringLiteral("Remove All"));
+    m_removeItems << remove << removeAll;
+    m_selectionItems << remove;
+    connectItem(remove, &MainWindowCommands::removeRequested);
+    connectItem(removeAll, &MainWindowCommands::removeAllRequested);
 }
 
 void MainWindowCommands::createMainMenu()
 {
     QMenuBar* bar = named(m_window.menuBar(), "mmb_MainMenuBar");
+    for (QMenu* topLevel : {createFileMenu(bar), createHelpMenu(bar)})
+        connect(topLevel, &QMenu::aboutToShow, this, &MainWindowCommands::selectionMenuAboutToShow);
+}
 
+QMenu* MainWindowCommands::createFileMenu(QMenuBar* bar)
+{
     QMenu* fileMenu = newMenu(bar, "File1", QStringLiteral("File"));
     bar->addMenu(fileMenu);
-    connectToSignal({addItem(fileMenu, "Add2", QStringLiteral("Add"))}, &MainWindowCommands::addFilesRequested);
-    connectToSignal({addItem(fileMenu, "AddFolder2", QStringLiteral("Add Folder"))},
-                    &MainWindowCommands::addFolderRequested);
+    addAddItems(fileMenu, "Add2", "AddFolder2");
     named(fileMenu->addSeparator(), "N3");
-    QAction* remove = addItem(fileMenu, "mmi_Remove", QStringLiteral("Remove"));
-    QAction* removeAll = addItem(fileMenu, "mmi_RemoveAll", QStringLiteral("Remove All"));
-    m_removeItems << remove << removeAll;
-    m_selectionItems << remove;
-    connectToSignal({remove}, &MainWindowCommands::removeRequested);
-    connectToSignal({removeAll}, &MainWindowCommands::removeAllRequested);
+    addRemoveItems(fileMenu, "mmi_Remove", "mmi_RemoveAll");
     named(fileMenu->addSeparator(), "N4");
     QAction* chooseSkin = addItem(fileMenu, "ChooseSkin1", QStringLiteral("Choose Skin"));
     chooseSkin->setVisible(false); // designed hidden: the default skin stays
-    connectToSignal({chooseSkin}, &MainWindowCommands::chooseSkinRequested);
+    connectItem(chooseSkin, &MainWindowCommands::chooseSkinRequested);
     QMenu* optionsMenu = newMenu(fileMenu, "Options1", QStringLiteral("Options"));
     fileMenu->addMenu(optionsMenu);
     m_showCompletion =
         addItem(optionsMenu, "mi_IsAlwaysShow", QStringLiteral("Always show conversion completed dialog"));
     m_showCompletion->setCheckable(true);
     m_showCompletion->setChecked(true);
-    connectToSignal({addItem(fileMenu, "mi_Exit", QStringLiteral("Exit"))}, &MainWindowCommands::exitRequested);
+    connectItem(addItem(fileMenu, "mi_Exit", QStringLiteral("Exit")), &MainWindowCommands::exitRequested);
+    return fileMenu;
+}
 
+QMenu* MainWindowCommands::createHelpMenu(QMenuBar* bar)
+{
     QMenu* helpMenu = newMenu(bar, "Help1", QStringLiteral("Help"));
     bar->addMenu(helpMenu);
-    connectToSignal({addItem(helpMenu, "Help2", QStringLiteral("Help"))}, &MainWindowCommands::helpRequested);
+    connectItem(addItem(helpMenu, "Help2", QStringLiteral("Help")), &MainWindowCommands::helpRequested);
     named(helpMenu->addSeparator(), "N5");
     m_languageMenu = newMenu(helpMenu, "Language1", QStringLiteral("Language"));
     helpMenu->addMenu(m_languageMenu);
     addItem(m_languageMenu, "English1", QStringLiteral("English"));
     addItem(m_languageMenu, "Chinese1", QStringLiteral("Chinese"));
     named(helpMenu->addSeparator(), "N6");
-    connectToSignal({addItem(helpMenu, "submitFeedBack1", QStringLiteral("Submit Feedback"))},
-                    &MainWindowCommands::feedbackRequested);
-    connectToSignal({addItem(helpMenu, "HomePage1", QStringLiteral("Home Page"))},
-                    &MainWindowCommands::homePageRequested);
-    connectToSignal({addItem(helpMenu, "About1", QStringLiteral("About"))}, &MainWindowCommands::aboutRequested);
-
-    for (QMenu* topLevel : {fileMenu, helpMenu})
-        connect(topLevel, &QMenu::aboutToShow, this, &MainWindowCommands::selectionMenuAboutToShow);
+    connectItem(addItem(helpMenu, "submitFeedBack1", QStringLiteral("Submit Feedback")),
+                &MainWindowCommands::feedbackRequested);
+    connectItem(addItem(helpMenu, "HomePage1", QStringLiteral("Home Page")),
+                &MainWindowCommands::homePageRequested);
+    connectItem(addItem(helpMenu, "About1", QStringLiteral("About")), &MainWindowCommands::aboutRequested);
+    return helpMenu;
 }
 
 QToolButton* MainWindowCommands::addToolButton(const char* name, const QString& text, QMenu* menu)
@@ -107,20 +123,13 @@ void MainWindowCommands::createToolBar()
     m_toolBar->setIconSize(QSize(24, 24));
 
     QMenu* addMenu = newMenu(&m_window, "skpm_add", QString());
-    connectToSignal({addItem(addMenu, "add1", QStringLiteral("Add"))}, &MainWindowCommands::addFilesRequested);
-    connectToSignal({addItem(addMenu, "addFolder1", QStringLiteral("Add Folder"))},
-                    &MainWindowCommands::addFolderRequested);
+    addAddItems(addMenu, "add1", "addFolder1");
     QToolButton* add = addToolButton("btn_Add", QStringLiteral("Add"), addMenu);
     add->setIcon(toolIcon(ToolSymbol::Add));
     connect(add, &QToolButton::clicked, this, &MainWindowCommands::addFilesRequested);
 
     QMenu* removeMenu = newMenu(&m_window, "skpm_remove", QString());
-    QAction* remove = addItem(removeMenu, "mi_remove", QStringLiteral("Remove"));
-    QAction* removeAll = addItem(removeMenu, "mi_removeall", QStringLiteral("Remove All"));
-    m_removeItems << remove << removeAll;
-    m_selectionItems << remove;
-    connectToSignal({remove}, &MainWindowCommands::removeRequested);
-    connectToSignal({removeAll}, &MainWindowCommands::removeAllRequested);
+    addRemoveItems(removeMenu, "mi_remove", "mi_removeall");
     connect(removeMenu, &QMenu::aboutToShow, this, &MainWindowCommands::selectionMenuAboutToShow);
     m_removeButton = addToolButton("btn_Remove", QStringLiteral("Remove"), removeMenu);
     m_removeButton->setIcon(toolIcon(ToolSymbol::Remove));
@@ -130,21 +139,15 @@ void MainWindowCommands::createToolBar()
 void MainWindowCommands::createListMenu()
 {
     m_listMenu = newMenu(&m_window, "skpm_listmenu", QString());
-    connectToSignal({addItem(m_listMenu, "pmi_Add", QStringLiteral("Add"))}, &MainWindowCommands::addFilesRequested);
-    connectToSignal({addItem(m_listMenu, "pmi_AddFolder", QStringLiteral("Add Folder"))},
-                    &MainWindowCommands::addFolderRequested);
+    addAddItems(m_listMenu, "pmi_Add", "pmi_AddFolder");
     named(m_listMenu->addSeparator(), "N2");
-    QAction* remove = addItem(m_listMenu, "pmi_RemoveItem", QStringLiteral("Remove"));
-    QAction* removeAll = addItem(m_listMenu, "pmi_RemoveAllItem", QStringLiteral("Remove All"));
-    m_removeItems << remove << removeAll;
-    connectToSignal({remove}, &MainWindowCommands::removeRequested);
-    connectToSignal({removeAll}, &MainWindowCommands::removeAllRequested);
+    addRemoveItems(m_listMenu, "pmi_RemoveItem", "pmi_RemoveAllItem");
     named(m_listMenu->addSeparator(), "N1");
     QAction* openFile = addItem(m_listMenu, "pmi_OpenPdfFile", QStringLiteral("Open PDF File"));
     QAction* openFolder = addItem(m_listMenu, "pmi_OpenPdfFolder", QStringLiteral("Open PDF Folder"));
-    m_selectionItems << remove << openFile << openFolder;
-    connectToSignal({openFile}, &MainWindowCommands::openPdfFileRequested);
-    connectToSignal({openFolder}, &MainWindowCommands::openPdfFolderRequested);
+    m_selectionItems << openFile << openFolder;
+    connectItem(openFile, &MainWindowCommands::openPdfFileRequested);
+    connectItem(openFolder, &MainWindowCommands::openPdfFolderRequested);
 }
 
 void MainWindowCommands::popUpListMenu(const QPoint& globalPosition)

@@ -6,6 +6,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QPoint;
 class QToolBar;
 class QToolButton;
@@ -55,10 +56,15 @@ signals:
 
 private:
     void createMainMenu();
+    QMenu* createFileMenu(QMenuBar* bar);
+    QMenu* createHelpMenu(QMenuBar* bar);
     void createToolBar();
     void createListMenu();
+    // Add and Add Folder, or Remove and Remove All, at the end of menu.
+    void addAddItems(QMenu* menu, const char* addName, const char* addFolderName);
+    void addRemoveItems(QMenu* menu, const char* removeName, const char* removeAllName);
     QToolButton* addToolButton(const char* name, const QString& text, QMenu* menu);
-    void connectToSignal(const QList<QAction*>& items, void (MainWindowCommands::*command)());
+    void connectItem(QAction* item, void (MainWindowCommands::*command)());
 
     QMainWindow& m_window;
     QToolBar* m_toolBar = nullptr;

@@ -83,7 +83,8 @@ void MainWindow::connectControls()
     connect(m_adder, &PdfFileAdder::finished, this, &MainWindow::updateRemoveCommands);
     connect(commands, &MainWindowCommands::removeRequested, this, &MainWindow::removeSelected);
     connect(commands, &MainWindowCommands::removeAllRequested, this, &MainWindow::removeAll);
-    connect(commands, &MainWindowCommands::selectionMenuAboutToShow, this, &MainWindow::updateSelectionCommands);
+    connect(commands, &MainWindowCommands::selectionMenuAboutToShow, this,
+            &MainWindow::updateSelectionCommands);
     connect(commands, &MainWindowCommands::openPdfFileRequested, this, &MainWindow::openSelectedPdf);
     connect(commands, &MainWindowCommands::openPdfFolderRequested, this, &MainWindow::openSelectedPdfFolder);
     connect(commands, &MainWindowCommands::chooseSkinRequested, this, &MainWindow::chooseSkin);

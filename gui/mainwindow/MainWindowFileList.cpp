@@ -13,7 +13,8 @@
 
 void MainWindow::updateRemoveCommands()
 {
-    if (const std::optional<bool> enabled = removeControlsUpdate(m_files->rowCount(), m_commands->isRemoveEnabled()))
+    if (const std::optional<bool> enabled =
+            removeControlsUpdate(m_files->rowCount(), m_commands->isRemoveEnabled()))
         m_commands->setRemoveEnabled(*enabled);
 }
 

@@ -14,8 +14,8 @@ void MainWindow::showAbout()
 }
 
 // A failure names failureAddress, where help can still be found.
-void MainWindow::openProgramLink(QString ProgramInfo::*address, QString ProgramInfo::*failureAddress, bool yesButton)
-{
+void MainWindow::openProgramLink(QString ProgramInfo::*address, QString ProgramInfo::*failureAddress,
+                                 bool yesButton) {
     if (!m_programInfo) {
         messageDlg(InvalidDataMsg, MessageKind::Error, QMessageBox::Ok);
         return;

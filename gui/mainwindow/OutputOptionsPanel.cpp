@@ -16,9 +16,9 @@ constexpr int kUtf16Index = 1;
 
 OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Options"), parent)
-    , m_pageMarkers(named(new QCheckBox(QStringLiteral("Add page-break marker to text"), this), "cb_writePageInfo"))
-    , m_encoding(named(new QComboBox(this), "cbb_Encode"))
-{
+    , m_pageMarkers(
+          named(new QCheckBox(QStringLiteral("Add page-break marker to text"), this), "cb_writePageInfo"))
+    , m_encoding(named(new QComboBox(this), "cbb_Encode")) {
     setObjectName(QStringLiteral("xpnl_option"));
     m_pageMarkers->setChecked(true);
     auto* encodingLabel = named(new QLabel(QStringLiteral("Encoding:"), this), "lbl_Encode");

@@ -17,13 +17,14 @@ PageSelectionPanel::PageSelectionPanel(QWidget* parent)
     , m_allPages(named(new QRadioButton(QStringLiteral("All Pages"), this), "cb_allPages"))
     , m_pageList(named(new QRadioButton(QStringLiteral("Page"), this), "cb_partPages"))
     , m_pageListEdit(named(new QLineEdit(defaultPageList(), this), "edt_partPages"))
-    , m_samples(named(new QLabel(QStringLiteral("List pages(e.g. 3, 5, 7)  or specify a  range\n (2-7)"), this),
-                      "lbl_samples"))
-{
+    , m_samples(
+          named(new QLabel(QStringLiteral("List pages(e.g. 3, 5, 7)  or specify a  range\n (2-7)"), this),
+                "lbl_samples")) {
     setObjectName(QStringLiteral("xpnl_SelectPages"));
     m_samples->setWordWrap(true);
     m_allPages->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_allPages, m_pageList, m_pageListEdit, m_samples})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_allPages, m_pageList, m_pageListEdit, m_samples})
         control->setEnabled(false);
 
     auto* pageRow = new QHBoxLayout;
@@ -44,7 +45,8 @@ PageSelectionPanel::PageSelectionPanel(QWidget* parent)
 
 PageSelection PageSelectionPanel::selection() const
 {
-    return m_allPages->isChecked() ? PageSelection::allPages() : PageSelection::pageList(m_pageListEdit->text());
+    return m_allPages->isChecked() ? PageSelection::allPages()
+                                   : PageSelection::pageList(m_pageListEdit->text());
 }
 
 void PageSelectionPanel::showSelection(const PageSelection& selection)

@@ -91,7 +91,8 @@ void TestFileListSort::sortOrder_data()
         << letterCase << false << QList<int>{ColumnFileName} << QStringList{"L", "U"};
 
     // "É" (U+00C9) is not lowered, so it sorts after every ASCII letter.
-    const QList<Row> accented{{"E", QString::fromUtf8("\xc3\x89t\xc3\xa9.pdf"), 1, 1}, {"Z", "zebra.pdf", 2, 1}};
+    const QList<Row> accented{{"E", QString::fromUtf8("\xc3\x89t\xc3\xa9.pdf"), 1, 1},
+                              {"Z", "zebra.pdf", 2, 1}};
     QTest::newRow("accented capital by its code unit")
         << accented << false << QList<int>{ColumnFileName} << QStringList{"Z", "E"};
 }

@@ -168,7 +168,8 @@ void TestPdfListLoader::droppedFoldersAreSearchedWithSubFolders()
 
     Harness h;
     const QStringList deep = h.loader.scanFolders({dir.filePath("one"), dir.filePath("two")}, true);
-    QCOMPARE(deep, (QStringList{dir.filePath("one/a.pdf"), dir.filePath("one/deeper/b.pdf"), dir.filePath("two/c.PDF")}));
+    QCOMPARE(deep, (QStringList{dir.filePath("one/a.pdf"), dir.filePath("one/deeper/b.pdf"),
+                                dir.filePath("two/c.PDF")}));
     const QStringList shallow = h.loader.scanFolders({dir.filePath("one")}, false);
     QCOMPARE(shallow, QStringList{dir.filePath("one/a.pdf")});
 }

@@ -32,8 +32,8 @@ void TestPdfListModel::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_model = std::make_unique<PdfListModel>();
-    m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
-                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void TestPdfListModel::addFile(const QString &name, qint64 size, int totalPages)
@@ -100,8 +100,8 @@ void TestPdfListModel::sortRewritesRowsInPlace_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("sorted");
 
-    QTest::newRow("by pages, equal counts keep their order") << QList<int>{ColumnTotalPages}
-                                                             << QStringList{"B.pdf", "C.pdf", "A.pdf"} << true;
+    QTest::newRow("by pages, equal counts keep their order")
+        << QList<int>{ColumnTotalPages} << QStringList{"B.pdf", "C.pdf", "A.pdf"} << true;
     QTest::newRow("name twice turns the direction") << QList<int>{ColumnFileName, ColumnFileName}
                                                     << QStringList{"C.pdf", "B.pdf", "A.pdf"} << true;
     QTest::newRow("selected pages do not sort") << QList<int>{ColumnSelectedPages}
@@ -125,7 +125,8 @@ void TestPdfListModel::sortRewritesRowsInPlace()
         QCOMPARE(m_model->sortByColumn(click), sorted);
     QCOMPARE(column(ColumnFileName), names);
     // The selection travels with its file...
-    QCOMPARE(m_model->entry(static_cast<int>(names.indexOf("A.pdf"))).selection, PageSelection::pageList("4"));
+    QCOMPARE(m_model->entry(static_cast<int>(names.indexOf("A.pdf"))).selection,
+             PageSelection::pageList("4"));
     // ...while rows stay where they are, so a highlighted row keeps its place.
     QCOMPARE(layout.size(), 0);
     QCOMPARE(changed.size(), sorted ? clicks.size() : 0);

@@ -109,8 +109,10 @@ void TestMainWindow::startsWithSkinEnglishAndFullMenu()
     QCOMPARE(languageCodes(*form), (QStringList{"zh", "en"}));
     QVERIFY(!child<QAction>(*form, "ChooseSkin1")->isVisible());
     QVERIFY(child<QAction>(*form, "mi_IsAlwaysShow")->isChecked());
-    for (QAction* remove : {child<QAction>(*form, "mi_remove"), child<QAction>(*form, "mi_removeall"), child<QAction>(*form, "mmi_Remove"), child<QAction>(*form, "mmi_RemoveAll"),
-                            child<QAction>(*form, "pmi_RemoveItem"), child<QAction>(*form, "pmi_RemoveAllItem")})
+    for (QAction* remove :
+         {child<QAction>(*form, "mi_remove"), child<QAction>(*form, "mi_removeall"),
+          child<QAction>(*form, "mmi_Remove"), child<QAction>(*form, "mmi_RemoveAll"),
+          child<QAction>(*form, "pmi_RemoveItem"), child<QAction>(*form, "pmi_RemoveAllItem")})
         QVERIFY2(!remove->isEnabled(), qPrintable(remove->objectName()));
     QVERIFY(!child<QToolButton>(*form, "btn_Remove")->isEnabled());
     QVERIFY(child<QAction>(*form, "pmi_OpenPdfFile")->isEnabled());
@@ -147,8 +149,9 @@ static QList<ShippedEntry> shippedEntries(const QList<QObject*>& windows, const 
     for (QObject* window : windows) {
         for (const FormTextEntry& entry : language.formTexts.value(languageSection(*window)))
             entries.append({window,
-                            entry.objectName == window->objectName() ? window
-                                                                     : window->findChild<QObject*>(entry.objectName),
+                            entry.objectName == window->objectName()
+                                ? window
+                                : window->findChild<QObject*>(entry.objectName),
                             entry});
     }
     return entries;
@@ -190,7 +193,8 @@ void TestMainWindow::everyShippedFormTextApplies()
                               entry.objectName + '.' + entry.property;
         QVERIFY2(shipped.target != nullptr, qPrintable(where));
         if (code == "en" && dialogs.contains(shipped.window))
-            QVERIFY2(shipped.target->property(entry.property.toLatin1().constData()).toString() == entry.value,
+            QVERIFY2(shipped.target->property(entry.property.toLatin1().constData()).toString()
+                         == entry.value,
                      qPrintable(where + " differs from the designed text"));
     }
 
@@ -220,7 +224,8 @@ void TestMainWindow::startsWithoutProgramData()
     // Help, Home Page, Submit Feedback and About say the data are missing.
     int opened = 0;
     form->setUrlOpener([&opened](const QString&) { return ++opened > 0; });
-    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"), child<QAction>(*form, "submitFeedBack1"), child<QAction>(*form, "About1")}) {
+    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"),
+                          child<QAction>(*form, "submitFeedBack1"), child<QAction>(*form, "About1")}) {
         m_driver->answerMessageBox(QMessageBox::Ok);
         item->trigger();
     }
@@ -254,7 +259,8 @@ void TestMainWindow::startsWithoutEnglish()
     QCOMPARE(langManager().lastError(), QString("Language not found"));
     // The designed texts stay.
     QCOMPARE(child<QGroupBox>(*form, "xpnl_SelectPages")->title(), QString("Selected Pages"));
-    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages"));
+    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
+             QString("File Name|Size|Total Pages|Selected Pages"));
     QCOMPARE(languageCodes(*form), QStringList{"zh"});
 }
 
@@ -280,7 +286,8 @@ void TestMainWindow::languageSwitchRelabelsWindowsAndTable()
     QCOMPARE(form->windowTitle(), QString::fromUtf8("Norvane PDF 转文本转换器"));
     QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString::fromUtf8("全部页面"));
     QCOMPARE(child<QMenu>(*form, "File1")->title(), QString::fromUtf8("文件(&F)"));
-    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(), QString::fromUtf8("文件名|大小|总页数|所选页面"));
+    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
+             QString::fromUtf8("文件名|大小|总页数|所选页面"));
     QCOMPARE(about.lbl_homepage->text(), QString::fromUtf8("主页："));
     QCOMPARE(ConvertingMsg, QString::fromUtf8("正在转换..."));
 
@@ -298,7 +305,8 @@ void TestMainWindow::brokenDefaultSkinIsToldOnceAndLeavesTheLook()
     qApp->setStyleSheet("QLabel { color: blue; }");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
-    QCOMPARE(m_driver->answeredTexts(), QStringList{skinLoadFailedText(fixture.programFile("skin/2010Silver_Aero.skn"))});
+    QCOMPARE(m_driver->answeredTexts(),
+             QStringList{skinLoadFailedText(fixture.programFile("skin/2010Silver_Aero.skn"))});
     QCOMPARE(qApp->styleSheet(), QString("QLabel { color: blue; }"));
     QCOMPARE(form->windowTitle(), QString("Norvane PDF to Text Converter"));
 }
@@ -392,7 +400,8 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
         return false;
     });
     QList<QMessageBox::StandardButtons> buttons;
-    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"), child<QAction>(*form, "submitFeedBack1")}) {
+    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"),
+                          child<QAction>(*form, "submitFeedBack1")}) {
         m_driver->enqueue([&buttons](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             buttons << box->standardButtons();
@@ -404,7 +413,8 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
     QCOMPARE(m_driver->answeredTexts(), (QStringList{CanotOpenUrlMsg + "support-address",
                                                     CanotOpenUrlMsg + "home-address",
                                                     CanotOpenUrlMsg + "feedback-address"}));
-    QCOMPARE(buttons, (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes}));
+    QCOMPARE(buttons,
+             (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes}));
 
     // A successful open shows nothing.
     form->setUrlOpener([](const QString&) { return true; });

@@ -61,6 +61,14 @@ void setCurrentRow(QAbstractItemView &view, int row)
     view.setCurrentIndex(view.model()->index(row, 0));
 }
 
+QList<QAction *> actionsNamed(const MainWindow &form, std::initializer_list<const char *> names)
+{
+    QList<QAction *> items;
+    for (const char *name : names)
+        items.append(child<QAction>(form, name));
+    return items;
+}
+
 // The controller's view of the window.
 IConvertWindow &conversionSide(MainWindow &form)
 {
@@ -225,7 +233,8 @@ void TestMainWindowFileList::rejectedFilesAreReportedTogether()
     readRejected(*m_driver, rows, label);
     child<QAction>(*m_form, "Add2")->trigger();
 
-    const QList<QStringList> expected{{listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
+    const QList<QStringList> expected{
+        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
     QCOMPARE(rows, expected);
     QCOMPARE(label, QStringLiteral("Can't add these PDF to PDF list."));
     QCOMPARE(namesOf(listOf(*m_form)), QStringList{"listed.pdf"});
@@ -358,7 +367,8 @@ void TestMainWindowFileList::recentFoldersKeepEightNewest()
         conversionSide(*m_form).addMRUItem(QStringLiteral("/out/%1").arg(i));
     for (int index = 0; index < child<QComboBox>(*m_form, "Edit_Dir")->count(); ++index)
         history.append(child<QComboBox>(*m_form, "Edit_Dir")->itemText(index));
-    QCOMPARE(history, (QStringList{"/out/9", "/out/8", "/out/7", "/out/6", "/out/5", "/out/4", "/out/3", "/out/2"}));
+    QCOMPARE(history,
+             (QStringList{"/out/9", "/out/8", "/out/7", "/out/6", "/out/5", "/out/4", "/out/3", "/out/2"}));
 
     conversionSide(*m_form).addMRUItem("/OUT/5");
     QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), QStringLiteral("/out/5"));
@@ -405,7 +415,7 @@ void TestMainWindowFileList::enablingRulesOfTheListCommands()
 
     emit listOf(*m_form).customContextMenuRequested(QPoint(5, 5));
     child<QMenu>(*m_form, "skpm_listmenu")->close();
-    for (QAction *item : {child<QAction>(*m_form, "pmi_RemoveItem"), child<QAction>(*m_form, "pmi_OpenPdfFile"), child<QAction>(*m_form, "pmi_OpenPdfFolder")})
+    for (QAction *item : actionsNamed(*m_form, {"pmi_RemoveItem", "pmi_OpenPdfFile", "pmi_OpenPdfFolder"}))
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     QVERIFY(child<QAction>(*m_form, "pmi_RemoveAllItem")->isEnabled());
     QVERIFY(child<QToolButton>(*m_form, "btn_Remove")->isEnabled());
@@ -415,12 +425,14 @@ void TestMainWindowFileList::enablingRulesOfTheListCommands()
 
     setCurrentRow(listOf(*m_form), 0);
     emit child<QMenu>(*m_form, "skpm_remove")->aboutToShow();
-    for (QAction *item : {child<QAction>(*m_form, "pmi_RemoveItem"), child<QAction>(*m_form, "pmi_OpenPdfFile"), child<QAction>(*m_form, "pmi_OpenPdfFolder"), child<QAction>(*m_form, "mi_remove")})
+    for (QAction *item :
+         actionsNamed(*m_form, {"pmi_RemoveItem", "pmi_OpenPdfFile", "pmi_OpenPdfFolder", "mi_remove"}))
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
 
     child<QAction>(*m_form, "mi_removeall")->trigger();
     QCOMPARE(rowCount(listOf(*m_form)), 0);
-    for (QAction *item : {child<QAction>(*m_form, "mi_remove"), child<QAction>(*m_form, "mi_removeall"), child<QAction>(*m_form, "pmi_RemoveAllItem"), child<QAction>(*m_form, "mmi_RemoveAll")})
+    for (QAction *item :
+         actionsNamed(*m_form, {"mi_remove", "mi_removeall", "pmi_RemoveAllItem", "mmi_RemoveAll"}))
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
 }
 
@@ -450,7 +462,9 @@ void TestMainWindowFileList::sortingRewritesRowsWithTheirSelections()
 
 void TestMainWindowFileList::saveInSameFolderDisablesTheDestination()
 {
-    const QList<QWidget *> destination{child<QLabel>(*m_form, "lbl_DstFolder"), child<QComboBox>(*m_form, "Edit_Dir"), child<QPushButton>(*m_form, "btn_Browse"), child<QPushButton>(*m_form, "btn_openDir")};
+    const QList<QWidget *> destination{
+        child<QLabel>(*m_form, "lbl_DstFolder"), child<QComboBox>(*m_form, "Edit_Dir"),
+        child<QPushButton>(*m_form, "btn_Browse"), child<QPushButton>(*m_form, "btn_openDir")};
     QTest::mouseClick(child<QCheckBox>(*m_form, "cb_originalFolder"), Qt::LeftButton);
     for (QWidget *control : destination)
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
