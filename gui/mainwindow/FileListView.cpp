@@ -15,7 +15,6 @@ FileListView::FileListView(QWidget* parent)
     : QTreeView(parent)
 {
     setRootIsDecorated(false);
-    setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -24,7 +23,6 @@ FileListView::FileListView(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     viewport()->setMouseTracking(true);
     header()->setSectionsClickable(true);
-    header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
 }
 
