@@ -1,6 +1,7 @@
 #include "ModalDialogDriver.h"
 #include "PdfFixture.h"
 #include "ProgramFolderFixture.h"
+#include "ConvertButton.h"
 #include "WindowChild.h"
 #include "FileListView.h"
 #include "RejectedFilesDialog.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +155,7 @@ private slots:
     void sortingRewritesRowsWithTheirSelections();
     void saveInSameFolderDisablesTheDestination();
     void columnsKeepTheirShares();
+    void conversionTakesTheListAndPanels();
 
 private:
     QString writePdf(const QString &name, int pages, const std::string &password = {});
@@ -491,6 +494,36 @@ void TestMainWindowFileList::columnsKeepTheirShares()
     for (int column = 0; column < 4; ++column)
         widths.append(listOf(*m_form).columnWidth(column));
     QCOMPARE(widths, (QList<int>{175, 80, 135, 130}));
+}
+
+void TestMainWindowFileList::conversionTakesTheListAndPanels()
+{
+    const QStringList paths{writePdf("a.pdf", 3), writePdf("b.pdf", 3)};
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    setCurrentRow(listOf(*m_form), 1);
+    child<QRadioButton>(*m_form, "cb_partPages")->setEnabled(true);
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("2-3");
+    const QString destination = m_pdfs->filePath("out");
+    QVERIFY(QDir().mkpath(destination));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(destination);
+    child<QAction>(*m_form, "mi_IsAlwaysShow")->trigger(); // no summary box
+
+    QTest::mouseClick(child<ConvertButton>(*m_form, "img_convert"), Qt::LeftButton);
+    auto *convertPanel = child<QGroupBox>(*m_form, "gp_convert");
+    QTRY_VERIFY_WITH_TIMEOUT(convertPanel->isEnabled() && QFileInfo::exists(destination + "/b.txt"), 60000);
+
+    const auto contents = [&destination](const char *name) {
+        QFile file(destination + '/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray a = contents("a.txt");
+    const QByteArray b = contents("b.txt");
+    QVERIFY(a.contains("Page 1") && a.contains("Page 3"));
+    QVERIFY(b.contains("Page 2") && b.contains("Page 3") && !b.contains("Page 1"));
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), destination);
+    QCOMPARE(m_form->lastConvertFolder(), destination);
 }
 
 QTEST_MAIN(TestMainWindowFileList)
