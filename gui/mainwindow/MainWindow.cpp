@@ -44,7 +44,8 @@ MainWindow::MainWindow(const ShellPaths& paths, QWidget* parent)
         y = topLeft.y();
     };
     loadProgramData();
-    m_probe = std::make_unique<PdfProbe>(*new PasswordDialog(this), &messageText);
+    m_passwordPrompt = std::make_unique<PasswordDialog>(this);
+    m_probe = std::make_unique<PdfProbe>(*m_passwordPrompt, &messageText);
     auto* progressDialog = new ProgressDialog(this);
     progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
     auto* sameNameDialog = new SameNameDialog(this);

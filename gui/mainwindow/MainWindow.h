@@ -19,6 +19,7 @@ class MessageBox;
 class OutputOptionsPanel;
 class PageSelection;
 class PageSelectionPanel;
+class PasswordDialog;
 class PdfFileAdder;
 class PdfListModel;
 class PdfProbe;
@@ -114,6 +115,7 @@ private:
     OutputOptionsPanel* m_outputOptions = nullptr;
     ConvertPanel* m_convertPanel = nullptr;
     MainWindowCommands* m_commands = nullptr;
+    std::unique_ptr<PasswordDialog> m_passwordPrompt;
     std::unique_ptr<PdfProbe> m_probe;
     PdfFileAdder* m_adder = nullptr;
     // Last member: it stops a running worker before anything it uses goes.
