@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     PdfEntryList list;
     SilentProgress progress;
     PdfListLoader loader(list, [&process](const QString &path) { return process.pageCount(path); },
-                          [&list](const QString &path, int pages) { list.append(makeFileInfoNode(path, pages)); },
+                          [&list](const QString &path, int pages) { list.append(makePdfEntry(path, pages)); },
                           progress);
     QElapsedTimer timer;
     timer.start();

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "FileListColumn.h"
 #include "PdfEntryList.h"
-
-// Columns of the file list that a header click sorts by.
-enum FileListColumn { ColumnFileName = 0, ColumnSize = 1, ColumnTotalPages = 2, ColumnSelectedPages = 3 };
 
 // Sorts the file list by a clicked column. A column clicked for the first
 // time, or after another column, sorts ascending; each further click on it

@@ -2,68 +2,27 @@
 
 #include "PageList.h"
 
-#include <algorithm>
-
-namespace {
-
-bool isListSeparator(QChar c)
+PageSelection PageSelection::pageList(const QString& text)
 {
-    return c == u',' || c == u'-';
+    PageSelection selection;
+    selection.m_allPages = false;
+    selection.m_pageList = text;
+    return selection;
 }
 
-} // namespace
-
-QString allPagesMarker()
+QString PageSelection::displayText() const
 {
-    return QStringLiteral("All Pages");
+    return m_allPages ? QStringLiteral("All Pages") : m_pageList;
 }
 
-QString defaultPageList()
+bool PageSelection::isValid() const
 {
-    return QStringLiteral("1-1");
+    return m_allPages || isPageList(m_pageList);
 }
 
-bool acceptPageListKey(const QString &text, QChar key)
+PageArray PageSelection::ranges(int totalPages) const
 {
-    if (key == u'\b' || (key >= u'0' && key <= u'9'))
-        return true;
-    if (!isListSeparator(key))
-        return false;
-    return !text.isEmpty() && !isListSeparator(text.back());
-}
-
-PageListExit pageListOnExit(const QString &text)
-{
-    QString trimmed = text;
-    if (!trimmed.isEmpty() && isListSeparator(trimmed.back()))
-        trimmed.chop(1);
-    if (trimmed.isEmpty() || !isPageList(trimmed))
-        return {defaultPageList(), true};
-    return {trimmed, false};
-}
-
-bool fillEmptySelections(PdfEntryList &list)
-{
-    bool changed = false;
-    for (PdfEntry &node : list) {
-        if (node.selectedPages.isEmpty()) {
-            node.selectedPages = defaultPageList();
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-bool allSelectionsValid(const PdfEntryList &list)
-{
-    return std::all_of(list.cbegin(), list.cend(), [](const PdfEntry &node) {
-        return node.selectedPages == allPagesMarker() || isPageList(node.selectedPages);
-    });
-}
-
-PageArray pageRangesFor(const QString &selection, int totalPages)
-{
-    if (selection == allPagesMarker())
+    if (m_allPages)
         return {PageRange{1, totalPages}};
-    return parsePageList(selection.trimmed());
+    return parsePageList(m_pageList.trimmed());
 }

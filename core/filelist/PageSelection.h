@@ -1,39 +1,36 @@
 #pragma once
 
 #include "PageList.h"
-#include "PdfEntryList.h"
 
-#include <QChar>
 #include <QString>
 
-// The selection that stands for every page of a file. Never translated and
-// always compared literally.
-QString allPagesMarker();
+// The pages of one file to convert: every page, or a page list as typed
+// ("3, 5, 7", "2-7"). A list may be blank or not acceptable while it is
+// being typed; the checks at conversion start deal with that.
+class PageSelection
+{
+public:
+    PageSelection() = default; // all pages
 
-// The page list a file gets when its list is empty or rejected.
-QString defaultPageList();
+    [[nodiscard]] static PageSelection allPages() { return {}; }
+    [[nodiscard]] static PageSelection pageList(const QString& text);
 
-// Key filter of the page-list edit: digits, "," and "-" and backspace only;
-// a "," or "-" also not at the start or right after another one. Looks at
-// the end of the whole text, not at the caret.
-bool acceptPageListKey(const QString &text, QChar key);
+    [[nodiscard]] bool isAllPages() const { return m_allPages; }
+    [[nodiscard]] bool isBlank() const { return !m_allPages && m_pageList.isEmpty(); }
+    // The typed list; empty for all pages.
+    [[nodiscard]] const QString& pageListText() const { return m_pageList; }
+    // What the list shows: the page list, or "All Pages" (never translated).
+    [[nodiscard]] QString displayText() const;
+    // All pages, or a page list the converter accepts.
+    [[nodiscard]] bool isValid() const;
+    // The ranges it stands for in a file of totalPages pages: 1 to the total
+    // for all pages (built directly, since the page-list syntax stops at
+    // 9999), else the list. Throws PageListError for a list that is not valid.
+    [[nodiscard]] PageArray ranges(int totalPages) const;
 
-// The edit's text after leaving it: one trailing "," or "-" dropped, and the
-// default page list in place of an empty or rejected text.
-struct PageListExit {
-    QString text;
-    bool rejected = false; // the user is told the list was not acceptable
+    friend bool operator==(const PageSelection&, const PageSelection&) = default;
+
+private:
+    bool m_allPages = true;
+    QString m_pageList;
 };
-PageListExit pageListOnExit(const QString &text);
-
-// Gives every entry with an empty selection the default page list; true when
-// one changed.
-bool fillEmptySelections(PdfEntryList &list);
-
-// True when every selection is all pages or an acceptable page list.
-bool allSelectionsValid(const PdfEntryList &list);
-
-// The ranges a selection stands for: pages 1 to totalPages for the all-pages
-// marker (built directly, since the page-list syntax stops at 9999), else
-// the page list. Throws PageListError for a text that is not a page list.
-PageArray pageRangesFor(const QString &selection, int totalPages);

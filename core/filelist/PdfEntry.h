@@ -1,13 +1,15 @@
 #pragma once
 
+#include "PageSelection.h"
+
 #include <QString>
 
-// One listed PDF; entry i of the main window's list belongs to row i.
+// One listed PDF.
 struct PdfEntry
 {
-    QString fileName;      // base name + ".pdf"
-    QString path;          // full path as delivered; the file's identity
-    QString selectedPages; // "All Pages" or a page list
-    qint64 size = 0;       // bytes; files may exceed 2 GiB
-    qint32 totalPages = 0;
+    QString fileName;        // base name + ".pdf"
+    QString path;            // full path as delivered; the file's identity
+    PageSelection selection; // pages to convert
+    qint64 size = 0;         // bytes; files may exceed 2 GiB
+    int totalPages = 0;
 };

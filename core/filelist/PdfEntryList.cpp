@@ -1,6 +1,6 @@
 #include "PdfEntryList.h"
 
-#include "PageSelection.h"
+#include "PageListInput.h"
 #include "PathUtils.h"
 
 #include <QFileInfo>
@@ -12,19 +12,36 @@ QString displayFileName(const QString &path)
     return extractNameNoExt(path) + QStringLiteral(".pdf");
 }
 
-PdfEntry makeFileInfoNode(const QString &path, int totalPages)
+PdfEntry makePdfEntry(const QString &path, int totalPages)
 {
-    PdfEntry node;
-    node.fileName = displayFileName(path);
-    node.path = path;
-    node.selectedPages = allPagesMarker();
-    node.size = QFileInfo(path).size();
-    node.totalPages = totalPages;
-    return node;
+    PdfEntry entry;
+    entry.fileName = displayFileName(path);
+    entry.path = path;
+    entry.size = QFileInfo(path).size();
+    entry.totalPages = totalPages;
+    return entry;
 }
 
-bool checkRepeat(const PdfEntryList &list, const QString &src)
+bool isListed(const PdfEntryList &list, const QString &path)
 {
-    return std::none_of(list.cbegin(), list.cend(),
-                        [&src](const PdfEntry &node) { return node.path == src; });
+    return std::any_of(list.cbegin(), list.cend(),
+                       [&path](const PdfEntry &entry) { return entry.path == path; });
+}
+
+bool fillBlankSelections(PdfEntryList &list)
+{
+    bool changed = false;
+    for (PdfEntry &entry : list) {
+        if (entry.selection.isBlank()) {
+            entry.selection = PageSelection::pageList(defaultPageList());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool allSelectionsValid(const PdfEntryList &list)
+{
+    return std::all_of(list.cbegin(), list.cend(),
+                       [](const PdfEntry &entry) { return entry.selection.isValid(); });
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The window's list of file entries, in row order.
+// The listed files, in row order.
 using PdfEntryList = QList<PdfEntry>;
 
 // The list name of a PDF: its base name with a lower-case ".pdf", whatever
@@ -13,7 +13,14 @@ using PdfEntryList = QList<PdfEntry>;
 QString displayFileName(const QString &path);
 
 // A new entry for path: all pages selected, size read from the file system.
-PdfEntry makeFileInfoNode(const QString &path, int totalPages);
+PdfEntry makePdfEntry(const QString &path, int totalPages);
 
-// True when no entry's Path equals src exactly (letter case counts).
-bool checkRepeat(const PdfEntryList &list, const QString &src);
+// True when an entry's path equals path exactly (letter case counts).
+bool isListed(const PdfEntryList &list, const QString &path);
+
+// Gives every blank page selection the default page list; true when one
+// changed.
+bool fillBlankSelections(PdfEntryList &list);
+
+// True when every selection is all pages or an acceptable page list.
+bool allSelectionsValid(const PdfEntryList &list);

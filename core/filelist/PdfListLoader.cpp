@@ -16,7 +16,7 @@ PdfListLoader::PdfListLoader(const PdfEntryList &list, Probe probe, AddItem add,
 
 bool PdfListLoader::candidateStep(const QString &path)
 {
-    if (!checkRepeat(m_list, path)) {
+    if (isListed(m_list, path)) {
         m_rejected.existFiles.append(path);
         return false;
     }
@@ -36,7 +36,7 @@ bool PdfListLoader::candidateStep(const QString &path)
 void PdfListLoader::addDroppedPdf(const QString &path)
 {
     const int pages = m_probe(path);
-    if (!checkRepeat(m_list, path))
+    if (isListed(m_list, path))
         m_rejected.existFiles.append(path);
     else if (pages >= 0)
         m_add(path, pages);

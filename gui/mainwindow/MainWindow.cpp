@@ -2,23 +2,25 @@
 #include "MainWindow.h"
 
 #include "ConversionController.h"
-#include "PasswordDialog.h"
+#include "ConvertPanel.h"
+#include "FileListRules.h"
 #include "LanguageManager.h"
+#include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
+#include "PasswordDialog.h"
+#include "PdfFileAdder.h"
+#include "PdfListModel.h"
 #include "PdfProbe.h"
 #include "ProgressDialog.h"
 #include "SameNameDialog.h"
-#include "UserSettings.h"
 #include "SkinData.h"
 #include "SkinFile.h"
+#include "UserSettings.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 
 namespace {
 
@@ -34,8 +36,26 @@ MainWindow::MainWindow(const ShellPaths& paths, QWidget* parent)
     })
 {
     createControls();
-    connectCommands();
-    formCreate();
+    m_messageBox = new MessageBox(this);
+    m_messageBox->setObjectName(QStringLiteral("FSknMsgDlg"));
+    m_messageBox->onSetPos = [this](int& x, int& y, int width, int height) {
+        const QPoint topLeft = messageBoxPosition(QSize(width, height));
+        x = topLeft.x();
+        y = topLeft.y();
+    };
+    loadProgramData();
+    m_passwordPrompt = std::make_unique<PasswordDialog>(this);
+    m_probe = std::make_unique<PdfProbe>(*m_passwordPrompt, &messageText);
+    auto* progressDialog = new ProgressDialog(this);
+    progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
+    auto* sameNameDialog = new SameNameDialog(this);
+    createConversionController(*progressDialog, *sameNameDialog);
+    m_adder = new PdfFileAdder(*m_files, *m_probe, *progressDialog, *this);
+    connectControls();
+    updateRemoveCommands();
+    loadSettings();
+    createLanguageMenu();
+    setWindowTitle(TitleMsg);
 }
 
 MainWindow::~MainWindow()
@@ -49,92 +69,62 @@ ProgramInfoPtr MainWindow::programInfo() const
     return m_programInfo ? &*m_programInfo : nullptr;
 }
 
-void MainWindow::formCreate()
+// The menu's check mark is the one record of the choice.
+bool MainWindow::showCompletion() const
 {
-    loadData();
-    initData();
-    loadConfig();
-    createLanguageMenu();
-    setWindowTitle(TitleMsg);
+    return m_commands->showsCompletion();
 }
 
-MessageBox& MainWindow::messageBoxObject()
+QString MainWindow::lastSelectedFolder() const
 {
-    if (m_messageBox == nullptr) {
-        m_messageBox = new MessageBox(this);
-        m_messageBox->setObjectName(QStringLiteral("FSknMsgDlg"));
-        m_messageBox->onSetPos = [this](int& AX, int& AY, int AWidth, int AHeight) {
-            onSetPos(AX, AY, AWidth, AHeight);
-        };
-    }
-    return *m_messageBox;
+    return m_adder->lastFolder();
 }
 
-void MainWindow::loadData()
+void MainWindow::setFileChooser(std::function<QStringList()> chooser)
 {
-    m_programInfo.reset();
+    m_adder->setFileChooser(std::move(chooser));
+}
+
+void MainWindow::loadProgramData()
+{
     const QString dataFilePath = programDataPath(m_paths.programFolder);
     m_skinPath = m_paths.programFolder + kDefaultSkinFile;
-    if (!skin->loadFromFile(m_skinPath)) {
+    if (!m_skin->loadFromFile(m_skinPath)) {
         // Start-up goes on without a skin; the user hears of it this once.
-        messageBoxObject().messageDlg(skinLoadFailedText(m_skinPath), MessageKind::Warning, QMessageBox::Ok);
+        messageDlg(skinLoadFailedText(m_skinPath), MessageKind::Warning, QMessageBox::Ok);
     }
     m_programInfo = readProgramInfo(dataFilePath);
     if (!m_programInfo)
-        messageBoxObject().messageDlg(missingProgramDataText(dataFilePath), MessageKind::Error, QMessageBox::Ok);
+        messageDlg(missingProgramDataText(dataFilePath), MessageKind::Error, QMessageBox::Ok);
 }
 
-void MainWindow::initData()
-{
-    messageBoxObject();
-    m_passwordPrompt = std::make_unique<PasswordDialog>(this);
-    m_pdfProcess = std::make_unique<PdfProbe>(*m_passwordPrompt, &messageText);
-    m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->setObjectName(QStringLiteral("FConvertDlg"));
-    m_sameNameDialog = new SameNameDialog(this);
-    createConversionController();
-    updateMenuUI();
-    hookFileListEvents();
-    m_entries.clear();
-    m_sorter = FileListSorter();
-}
-
-void MainWindow::loadConfig()
+void MainWindow::loadSettings()
 {
     const std::optional<QString> iniPath = prepareSettingsFile(m_paths.configBase, programInfo());
     if (!iniPath)
         return;
     const UserSettings settings = readUserSettings(*iniPath);
-    Edit_Dir->clear();
-    Edit_Dir->addItems(settings.folderHistory);
+    m_convertPanel->setRecentFolders(settings.folderHistory);
     m_lastConvertFolder = settings.lastConvertFolder;
-    m_lastSelFolder = settings.lastSelFolder;
+    m_adder->setLastFolder(settings.lastSelFolder);
     if (m_lastConvertFolder.isEmpty())
         m_lastConvertFolder = m_paths.documentsFolder;
-    Edit_Dir->setEditText(m_lastConvertFolder);
-    setShowCompletion(settings.isAlwaysShow);
+    m_convertPanel->setDestinationFolder(m_lastConvertFolder);
+    m_commands->setShowsCompletion(settings.isAlwaysShow);
 }
 
-void MainWindow::saveConfig()
+void MainWindow::saveSettings() const
 {
     const std::optional<QString> iniPath = prepareSettingsFile(m_paths.configBase, programInfo());
     if (!iniPath)
         return;
     UserSettings settings;
-    for (int index = 0; index < Edit_Dir->count(); ++index)
-        settings.folderHistory.append(Edit_Dir->itemText(index));
+    settings.folderHistory = m_convertPanel->recentFolders();
     settings.lastConvertFolder = m_lastConvertFolder;
-    settings.lastSelFolder = m_lastSelFolder;
-    settings.isAlwaysShow = m_showCompletion;
+    settings.lastSelFolder = m_adder->lastFolder();
+    settings.isAlwaysShow = showCompletion();
     // A file that cannot be written must not keep the window open.
     (void)writeUserSettings(*iniPath, settings);
-}
-
-void MainWindow::destroyDialog()
-{
-    // The file-open dialog and the progress dialog are released here once
-    // they exist; the message-box object goes with the window.
-    m_entries.clear();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -145,8 +135,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    saveConfig();
-    destroyDialog();
+    saveSettings();
     event->accept();
 }
 
@@ -156,41 +145,17 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::mi_ExitClick()
+void MainWindow::chooseSkin()
 {
-    // Ends the message loop without the close event, so nothing is saved.
-    QCoreApplication::exit(0);
-}
-
-void MainWindow::showCompletionClicked()
-{
-    // The checkable item has already inverted its check mark.
-    setShowCompletion(mi_IsAlwaysShow->isChecked());
-}
-
-void MainWindow::loadSkin(const QString& path)
-{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), m_paths.programFolder + QStringLiteral("skin"), QStringLiteral("skin file (*.skn)"));
+    if (path.isEmpty())
+        return;
     m_skinPath = path;
-    skin->loadFromFile(path);
+    m_skin->loadFromFile(path);
 }
 
-void MainWindow::chooseSkinClicked()
+QPoint MainWindow::messageBoxPosition(QSize boxSize) const
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_paths.programFolder + QStringLiteral("skin"),
-                                                      QStringLiteral("skin file (*.skn)"));
-    if (!path.isEmpty())
-        loadSkin(path);
-}
-
-QPoint MainWindow::calcCenterPos() const
-{
-    const QRect frame = frameGeometry();
-    return {frame.left() + frame.width() / 2, frame.top() + frame.height() / 2};
-}
-
-void MainWindow::onSetPos(int& AX, int& AY, int AWidth, int AHeight) const
-{
-    const QPoint centre = calcCenterPos();
-    AX = centre.x() - AWidth / 2;
-    AY = centre.y() - AHeight / 2;
+    return centeredTopLeft(frameGeometry(), boxSize);
 }

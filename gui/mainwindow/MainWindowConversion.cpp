@@ -3,69 +3,75 @@
 #include "MainWindow.h"
 
 #include "ConversionController.h"
+#include "ConvertPanel.h"
 #include "FileListView.h"
+#include "MainWindowCommands.h"
+#include "MessageBox.h"
 #include "MessageTable.h"
-#include "PageSelection.h"
+#include "OutputOptionsPanel.h"
+#include "PageListInput.h"
+#include "PageSelectionPanel.h"
+#include "PdfListModel.h"
 #include "PdfProbe.h"
 #include "ProgressDialog.h"
 #include "SameNameDialog.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QMenuBar>
-#include <QToolBar>
-
-void MainWindow::createConversionController()
+void MainWindow::createConversionController(ProgressDialog& progress, SameNameDialog& sameName)
 {
-    m_conversion =
-        std::make_unique<ConversionController>(*this, *m_progressDialog, *m_sameNameDialog, messageBoxObject());
+    m_conversion = std::make_unique<ConversionController>(*this, progress, sameName, *m_messageBox);
     connect(m_conversion.get(), &ConversionController::finished, this, &MainWindow::conversionFinished);
-    connect(m_conversion.get(), &ConversionController::showsSummaryChanged, this, &MainWindow::setShowCompletion);
-    connect(m_conversion.get(), &ConversionController::openFolderRequested, this, &MainWindow::btn_openDirClick);
+    connect(m_conversion.get(), &ConversionController::showsSummaryChanged, this,
+            [this](bool show) { m_commands->setShowsCompletion(show); });
+    connect(m_conversion.get(), &ConversionController::openFolderRequested, this, &MainWindow::openDestinationFolder);
 }
 
-void MainWindow::convertClicked()
+void MainWindow::startConversion()
 {
-    if (m_conversion->isBusy())
+    if (m_conversion->isBusy() || !conversionCanStart())
         return;
-    if (rowCount() == 0) {
-        messageDlg(FileListEmptyMsg, MessageKind::Error, QMessageBox::Yes);
-        return;
-    }
-    syncRowsWithEntries();
-    if (!cb_originalFolder->isChecked() && !m_conversion->checkDestination(Edit_Dir->currentText()))
-        return;
-    checkPageRangeIsAvailable();
-    if (!isPageList()) {
-        messageDlg(InvalidRangeMsg, MessageKind::Warning, QMessageBox::Ok);
-        return;
-    }
-    setMainFormControlsEnable(false);
+    setControlsEnabled(false);
     const ConversionRequest request = conversionRequest();
+    m_conversion->setShowsSummary(showCompletion());
     if (!m_conversion->start(request)) {
-        setMainFormControlsEnable(true);
+        setControlsEnabled(true);
         return;
     }
-    addMRUItem(request.outputFolder);
+    m_convertPanel->addRecentFolder(request.outputFolder);
     m_lastConvertFolder = request.outputFolder;
+}
+
+// The checks in the order the user meets them: a list, a destination that
+// takes files, page selections the converter accepts.
+bool MainWindow::conversionCanStart()
+{
+    if (m_files->rowCount() == 0) {
+        messageDlg(FileListEmptyMsg, MessageKind::Error, QMessageBox::Yes);
+        return false;
+    }
+    if (!m_convertPanel->savesInSameFolder() && !m_conversion->checkDestination(m_convertPanel->destinationFolder()))
+        return false;
+    m_pageSelection->fillBlankPageList();
+    m_files->fillBlankSelections();
+    if (!allSelectionsValid(m_files->entries())) {
+        messageDlg(InvalidRangeMsg, MessageKind::Warning, QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 ConversionRequest MainWindow::conversionRequest() const
 {
     ConversionRequest request;
-    request.besideSources = cb_originalFolder->isChecked();
-    request.outputFolder = Edit_Dir->currentText();
-    request.format.pageMarkers = cb_writePageInfo->isChecked();
-    request.format.utf16 = cbb_Encode->currentIndex() == 1;
-    for (const PdfEntry& entry : m_entries) {
+    request.besideSources = m_convertPanel->savesInSameFolder();
+    request.outputFolder = m_convertPanel->destinationFolder();
+    request.format.pageMarkers = m_outputOptions->pageMarkers();
+    request.format.utf16 = m_outputOptions->isUtf16();
+    for (const PdfEntry& entry : m_files->entries()) {
         ConversionJob file;
         file.source = entry.path;
-        file.pages = pageRangesFor(entry.selectedPages, entry.totalPages);
+        file.pages = entry.selection.ranges(entry.totalPages);
         file.pageCount = entry.totalPages;
-        file.openOptions = m_pdfProcess->openOptionsFor(entry.path);
+        file.openOptions = m_probe->openOptionsFor(entry.path);
         request.files.push_back(std::move(file));
     }
     return request;
@@ -73,34 +79,23 @@ ConversionRequest MainWindow::conversionRequest() const
 
 void MainWindow::conversionFinished()
 {
-    setMainFormControlsEnable(true);
+    setControlsEnabled(true);
     if (m_closeAfterConversion) {
         m_closeAfterConversion = false;
         close();
     }
 }
 
-int MainWindow::rowCount() const
+void MainWindow::setControlsEnabled(bool enabled)
 {
-    return sklv_FileList->topLevelItemCount();
-}
-
-void MainWindow::setMainFormControlsEnable(bool enabled)
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{gp_convert, xpnl_SelectPages, mmb_MainMenuBar,
-                                                            pnl_FileList, tlbrx_ToolBar, xpnl_option})
+    m_commands->setBarsEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_convertPanel, m_pageSelection, m_outputOptions,
+                                                            m_fileList->parentWidget()})
         control->setEnabled(enabled);
 }
 
 QMessageBox::StandardButton MainWindow::messageDlg(const QString& text, MessageKind type,
                                                    QMessageBox::StandardButtons buttons)
 {
-    return messageBoxObject().messageDlg(text, type, buttons);
-}
-
-void MainWindow::setShowCompletion(bool show)
-{
-    m_showCompletion = show;
-    mi_IsAlwaysShow->setChecked(show);
-    m_conversion->setShowsSummary(show);
+    return m_messageBox->messageDlg(text, type, buttons);
 }

@@ -1,11 +1,13 @@
 // The Language menu and the language switch of the main window.
+#include "MainWindow.h"
+
 #include "LanguageManager.h"
 #include "LocalizedDialog.h"
+#include "MainWindowCommands.h"
 #include "MessageTable.h"
-#include "MainWindow.h"
+#include "PathUtils.h"
 #include "QtTranslation.h"
 #include "StdBoxTexts.h"
-#include "PathUtils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,9 +17,10 @@
 void MainWindow::createLanguageMenu()
 {
     LanguageManager& manager = langManager();
-    manager.onLanguageChanged = [this](LanguageManager*) { languageChanged(); };
+    manager.onLanguageChanged = [this](LanguageManager*) { applyLanguage(); };
     if (!manager.languageCode().isEmpty())
-        languageChanged();
+        applyLanguage();
+    QMenu* languageMenu = m_commands->languageMenu();
 
     for (QAction* designed : languageMenu->actions()) {
         languageMenu->removeAction(designed);
@@ -28,18 +31,13 @@ void MainWindow::createLanguageMenu()
     for (const QString& language : languages) {
         QAction* item = languageMenu->addAction(getValuePart(language));
         item->setData(getKeyPart(language));
-        connect(item, &QAction::triggered, this, [this, item] { languageItemClick(item); });
+        connect(item, &QAction::triggered, this,
+                [item] { langManager().setLanguageCode(item->data().toString()); });
     }
     manager.setLanguageCode(QStringLiteral("en"));
 }
 
-void MainWindow::languageItemClick(QAction* Sender)
-{
-    if (Sender != nullptr)
-        langManager().setLanguageCode(Sender->data().toString());
-}
-
-void MainWindow::languageChanged()
+void MainWindow::applyLanguage()
 {
     LanguageManager& manager = langManager();
     useQtTranslation(manager.languageCode());

@@ -240,8 +240,10 @@ void OutputNamerTest::pageArrays()
     QFETCH(int, total);
     QFETCH(QList<int>, ranges);
 
+    const PageSelection pages =
+        selection == QStringLiteral("All Pages") ? PageSelection::allPages() : PageSelection::pageList(selection);
     QList<int> flat;
-    for (const PageRange& range : pageRangesFor(selection, total))
+    for (const PageRange& range : pages.ranges(total))
         flat << range.first << range.last;
     QCOMPARE(flat, ranges);
 }

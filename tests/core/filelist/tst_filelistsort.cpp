@@ -21,7 +21,7 @@ PdfEntryList makeList(const QList<Row> &rows)
         node.fileName = row.fileName;
         node.size = row.size;
         node.totalPages = row.pages;
-        node.selectedPages = row.tag + QStringLiteral("-pages");
+        node.selection = PageSelection::pageList(row.tag + QStringLiteral("-pages"));
         list.append(node);
     }
     return list;
@@ -91,7 +91,8 @@ void TestFileListSort::sortOrder_data()
         << letterCase << false << QList<int>{ColumnFileName} << QStringList{"L", "U"};
 
     // "É" (U+00C9) is not lowered, so it sorts after every ASCII letter.
-    const QList<Row> accented{{"E", QString::fromUtf8("\xc3\x89t\xc3\xa9.pdf"), 1, 1}, {"Z", "zebra.pdf", 2, 1}};
+    const QList<Row> accented{{"E", QString::fromUtf8("\xc3\x89t\xc3\xa9.pdf"), 1, 1},
+                              {"Z", "zebra.pdf", 2, 1}};
     QTest::newRow("accented capital by its code unit")
         << accented << false << QList<int>{ColumnFileName} << QStringList{"Z", "E"};
 }
@@ -137,7 +138,7 @@ void TestFileListSort::entriesMoveWhole()
     sorter.sortByColumn(list, ColumnFileName);
     QCOMPARE(tags(list), (QStringList{"C", "B", "A"}));
     for (const PdfEntry &node : list) {
-        QCOMPARE(node.selectedPages, node.path + QStringLiteral("-pages"));
+        QCOMPARE(node.selection.pageListText(), node.path + QStringLiteral("-pages"));
         QCOMPARE(node.size, node.totalPages * 10);
     }
 }

@@ -1,16 +1,17 @@
 #include "FolderPathInput.h"
-#include "PageSelection.h"
+#include "PageListInput.h"
+#include "PdfEntryList.h"
 
 #include <QtTest>
 
 namespace {
 
-PdfEntryList listWithSelections(const QStringList &selections)
+PdfEntryList listWithSelections(const QList<PageSelection> &selections)
 {
     PdfEntryList list;
-    for (const QString &selection : selections) {
+    for (const PageSelection &selection : selections) {
         PdfEntry node;
-        node.selectedPages = selection;
+        node.selection = selection;
         list.append(node);
     }
     return list;
@@ -27,7 +28,7 @@ private slots:
     void leavingTheEdit_data();
     void leavingTheEdit();
     void conversionStartChecks();
-    void allPagesIsComparedLiterally();
+    void allPagesIsNoPageListText();
     void folderKeyFilter_data();
     void folderKeyFilter();
     void startFolderNormalisation_data();
@@ -92,22 +93,26 @@ void TestInputFilters::leavingTheEdit()
 
 void TestInputFilters::conversionStartChecks()
 {
-    PdfEntryList list = listWithSelections({"All Pages", "", "2-7"});
-    QVERIFY(fillEmptySelections(list));
-    QCOMPARE(list.at(1).selectedPages, QStringLiteral("1-1"));
-    QCOMPARE(list.at(0).selectedPages, QStringLiteral("All Pages"));
-    QVERIFY(!fillEmptySelections(list));
+    PdfEntryList list = listWithSelections(
+        {PageSelection::allPages(), PageSelection::pageList(""), PageSelection::pageList("2-7")});
+    QVERIFY(fillBlankSelections(list));
+    QCOMPARE(list.at(1).selection, PageSelection::pageList("1-1"));
+    QVERIFY(list.at(0).selection.isAllPages());
+    QVERIFY(!fillBlankSelections(list));
     QVERIFY(allSelectionsValid(list));
 
-    list.append(listWithSelections({"1--3"}));
+    list.append(listWithSelections({PageSelection::pageList("1--3")}));
     QVERIFY(!allSelectionsValid(list));
 }
 
-void TestInputFilters::allPagesIsComparedLiterally()
+// "All Pages" is only the text the list shows; as a page list it is none.
+void TestInputFilters::allPagesIsNoPageListText()
 {
-    QCOMPARE(allPagesMarker(), QStringLiteral("All Pages"));
-    QVERIFY(!allSelectionsValid(listWithSelections({"all pages"})));
-    QVERIFY(!allSelectionsValid(listWithSelections({" All Pages"})));
+    QCOMPARE(PageSelection::allPages().displayText(), QStringLiteral("All Pages"));
+    for (const char *text : {"All Pages", "all pages", " All Pages"}) {
+        QVERIFY(!PageSelection::pageList(text).isAllPages());
+        QVERIFY2(!allSelectionsValid(listWithSelections({PageSelection::pageList(text)})), text);
+    }
 }
 
 void TestInputFilters::folderKeyFilter_data()

@@ -168,7 +168,8 @@ void TestPdfListLoader::droppedFoldersAreSearchedWithSubFolders()
 
     Harness h;
     const QStringList deep = h.loader.scanFolders({dir.filePath("one"), dir.filePath("two")}, true);
-    QCOMPARE(deep, (QStringList{dir.filePath("one/a.pdf"), dir.filePath("one/deeper/b.pdf"), dir.filePath("two/c.PDF")}));
+    QCOMPARE(deep, (QStringList{dir.filePath("one/a.pdf"), dir.filePath("one/deeper/b.pdf"),
+                                dir.filePath("two/c.PDF")}));
     const QStringList shallow = h.loader.scanFolders({dir.filePath("one")}, false);
     QCOMPARE(shallow, QStringList{dir.filePath("one/a.pdf")});
 }
@@ -188,14 +189,14 @@ void TestPdfListLoader::realPdfsGetSizeAndPageCount()
     PdfEntryList list;
     FakeProgress progress;
     PdfListLoader loader(list, [&process](const QString &path) { return process.pageCount(path); },
-                          [&list](const QString &path, int pages) { list.append(makeFileInfoNode(path, pages)); },
+                          [&list](const QString &path, int pages) { list.append(makePdfEntry(path, pages)); },
                           progress);
     loader.candidateStep(three);
     loader.candidateStep(broken);
 
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().fileName, QStringLiteral("Report.final.pdf"));
-    QCOMPARE(list.first().selectedPages, QStringLiteral("All Pages"));
+    QVERIFY(list.first().selection.isAllPages());
     QCOMPARE(list.first().totalPages, 3);
     QCOMPARE(list.first().size, QFileInfo(three).size());
     QVERIFY(list.first().size > 0);

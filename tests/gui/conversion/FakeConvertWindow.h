@@ -49,11 +49,11 @@ public:
     MessageBox* messages;
     std::unique_ptr<ConversionController> controller;
 
-    void addRow(const QString& path, const QString& pages, int total)
+    void addRow(const QString& path, const PageSelection& pages, int total)
     {
         ConversionJob row;
         row.source = path;
-        row.pages = pageRangesFor(pages, total);
+        row.pages = pages.ranges(total);
         row.pageCount = total;
         rows.push_back(row);
     }

@@ -81,7 +81,7 @@ private slots:
 
 private:
     QString pdf(const QString& relative, int pageCount = 2);
-    void addRow(const QString& path, const QString& pages = allPagesMarker(), int total = 2);
+    void addRow(const QString& path, const PageSelection& pages = PageSelection::allPages(), int total = 2);
     void convertAndWait();
     QString out(const QString& name) const { return m_dir->filePath(QStringLiteral("out/") + name); }
 
@@ -127,7 +127,7 @@ QString ConversionTest::pdf(const QString& relative, int pageCount)
     return path;
 }
 
-void ConversionTest::addRow(const QString& path, const QString& pages, int total)
+void ConversionTest::addRow(const QString& path, const PageSelection& pages, int total)
 {
     m_window->addRow(path, pages, total);
 }
@@ -141,7 +141,7 @@ void ConversionTest::convertAndWait()
 void ConversionTest::batchIntoDestinationFolder()
 {
     addRow(pdf(QStringLiteral("in/a.pdf")));
-    addRow(pdf(QStringLiteral("in/b.pdf"), 3), QStringLiteral("2-3"), 3);
+    addRow(pdf(QStringLiteral("in/b.pdf"), 3), PageSelection::pageList(QStringLiteral("2-3")), 3);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
@@ -245,7 +245,7 @@ void ConversionTest::missingFolderIsCreatedOnYes()
 void ConversionTest::collisionRenamedThroughTheDialog()
 {
     addRow(pdf(QStringLiteral("one/report.pdf")));
-    addRow(pdf(QStringLiteral("two/report.pdf"), 3), allPagesMarker(), 3);
+    addRow(pdf(QStringLiteral("two/report.pdf"), 3), PageSelection::allPages(), 3);
     QString shownName;
     bool applyToAllOffered = false;
     m_driver->enqueue([&](QWidget* dialog) {
@@ -333,7 +333,7 @@ void ConversionTest::cancelDuringBuildConvertsNothing()
 void ConversionTest::noOnTheStopQuestionContinues()
 {
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), 600), allPagesMarker(), 600);
+        addRow(pdf(QString::fromLatin1(name), 600), PageSelection::allPages(), 600);
     QStringList outputsWhileAsked;
     int stepsWhileAsked = -1;
     int stepsAfterWaiting = -1;
@@ -367,7 +367,7 @@ void ConversionTest::yesOnTheStopQuestionStopsTheBatch()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
+        addRow(pdf(QString::fromLatin1(name), pages), PageSelection::allPages(), pages);
     m_driver->answerMessageBox(QMessageBox::Yes);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
@@ -417,7 +417,7 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
+        addRow(pdf(QString::fromLatin1(name), pages), PageSelection::allPages(), pages);
 
     m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
@@ -437,7 +437,7 @@ void ConversionTest::destroyingDuringConversionStopsTheWorker()
     // As when the program ends without closing the window first.
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
-        addRow(pdf(QString::fromLatin1(name), pages), allPagesMarker(), pages);
+        addRow(pdf(QString::fromLatin1(name), pages), PageSelection::allPages(), pages);
 
     m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);

@@ -46,7 +46,7 @@ QString ProgramFolderFixture::settingsFile(const QString& programName) const
     return m_paths.configBase + programName + QStringLiteral("/config/config.ini");
 }
 
-void ProgramFolderFixture::Remove(const QString& relativePath) const
+void ProgramFolderFixture::remove(const QString& relativePath) const
 {
     QFile::remove(programFile(relativePath));
 }

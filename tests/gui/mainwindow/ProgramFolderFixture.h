@@ -20,9 +20,10 @@ public:
 
     [[nodiscard]] const ShellPaths& paths() const { return m_paths; }
     [[nodiscard]] QString programFile(const QString& relativePath) const;
-    [[nodiscard]] QString settingsFile(const QString& programName = QStringLiteral("Norvane PDF to Text Converter")) const;
+    [[nodiscard]] QString
+    settingsFile(const QString& programName = QStringLiteral("Norvane PDF to Text Converter")) const;
 
-    void Remove(const QString& relativePath) const;
+    void remove(const QString& relativePath) const;
     void write(const QString& relativePath, const QByteArray& contents) const;
 
     // Points the language manager at this folder and creates the main window.

@@ -1,5 +1,6 @@
 #include "ModalDialogDriver.h"
 #include "ProgramFolderFixture.h"
+#include "WindowChild.h"
 #include "AboutDialog.h"
 #include "CompletionDialog.h"
 #include "FileListView.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,17 +29,22 @@
 
 namespace {
 
+QList<QAction*> languageItems(const MainWindow& form)
+{
+    return child<QMenu>(form, "Language1")->actions();
+}
+
 QStringList languageCodes(const MainWindow& form)
 {
     QStringList codes;
-    for (const QAction* item : form.languageMenu->actions())
+    for (const QAction* item : languageItems(form))
         codes << item->data().toString();
     return codes;
 }
 
 QAction* languageItem(const MainWindow& form, const QString& code)
 {
-    for (QAction* item : form.languageMenu->actions()) {
+    for (QAction* item : languageItems(form)) {
         if (item->data().toString() == code)
             return item;
     }
@@ -100,17 +107,19 @@ void TestMainWindow::startsWithSkinEnglishAndFullMenu()
 
     QCOMPARE(form->minimumSize(), QSize(590, 560));
     QCOMPARE(languageCodes(*form), (QStringList{"zh", "en"}));
-    QVERIFY(!form->chooseSkinAction->isVisible());
-    QVERIFY(form->mi_IsAlwaysShow->isChecked());
-    for (QAction* remove : {form->mi_remove, form->mi_removeall, form->mmi_Remove, form->mmi_RemoveAll,
-                            form->pmi_RemoveItem, form->pmi_RemoveAllItem})
+    QVERIFY(!child<QAction>(*form, "ChooseSkin1")->isVisible());
+    QVERIFY(child<QAction>(*form, "mi_IsAlwaysShow")->isChecked());
+    for (QAction* remove :
+         {child<QAction>(*form, "mi_remove"), child<QAction>(*form, "mi_removeall"),
+          child<QAction>(*form, "mmi_Remove"), child<QAction>(*form, "mmi_RemoveAll"),
+          child<QAction>(*form, "pmi_RemoveItem"), child<QAction>(*form, "pmi_RemoveAllItem")})
         QVERIFY2(!remove->isEnabled(), qPrintable(remove->objectName()));
-    QVERIFY(!form->btn_Remove->isEnabled());
-    QVERIFY(form->pmi_OpenPdfFile->isEnabled());
+    QVERIFY(!child<QToolButton>(*form, "btn_Remove")->isEnabled());
+    QVERIFY(child<QAction>(*form, "pmi_OpenPdfFile")->isEnabled());
 
     // First run: the documents folder is the destination and the settings
     // folder exists, but nothing is written before the window closes.
-    QCOMPARE(form->Edit_Dir->currentText(), fixture.paths().documentsFolder);
+    QCOMPARE(child<QComboBox>(*form, "Edit_Dir")->currentText(), fixture.paths().documentsFolder);
     QCOMPARE(form->lastConvertFolder(), fixture.paths().documentsFolder);
     QVERIFY(QFileInfo(QFileInfo(fixture.settingsFile()).path()).isDir());
     QVERIFY(!QFile::exists(fixture.settingsFile()));
@@ -140,8 +149,9 @@ static QList<ShippedEntry> shippedEntries(const QList<QObject*>& windows, const 
     for (QObject* window : windows) {
         for (const FormTextEntry& entry : language.formTexts.value(languageSection(*window)))
             entries.append({window,
-                            entry.objectName == window->objectName() ? window
-                                                                     : window->findChild<QObject*>(entry.objectName),
+                            entry.objectName == window->objectName()
+                                ? window
+                                : window->findChild<QObject*>(entry.objectName),
                             entry});
     }
     return entries;
@@ -183,7 +193,8 @@ void TestMainWindow::everyShippedFormTextApplies()
                               entry.objectName + '.' + entry.property;
         QVERIFY2(shipped.target != nullptr, qPrintable(where));
         if (code == "en" && dialogs.contains(shipped.window))
-            QVERIFY2(shipped.target->property(entry.property.toLatin1().constData()).toString() == entry.value,
+            QVERIFY2(shipped.target->property(entry.property.toLatin1().constData()).toString()
+                         == entry.value,
                      qPrintable(where + " differs from the designed text"));
     }
 
@@ -202,7 +213,7 @@ void TestMainWindow::everyShippedFormTextApplies()
 void TestMainWindow::startsWithoutProgramData()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
     QCOMPARE(m_driver->answeredTexts(),
@@ -213,7 +224,8 @@ void TestMainWindow::startsWithoutProgramData()
     // Help, Home Page, Submit Feedback and About say the data are missing.
     int opened = 0;
     form->setUrlOpener([&opened](const QString&) { return ++opened > 0; });
-    for (QAction* item : {form->helpAction, form->homePageAction, form->feedbackAction, form->aboutAction}) {
+    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"),
+                          child<QAction>(*form, "submitFeedBack1"), child<QAction>(*form, "About1")}) {
         m_driver->answerMessageBox(QMessageBox::Ok);
         item->trigger();
     }
@@ -230,7 +242,7 @@ void TestMainWindow::settingsFolderIsNamedAfterProgram()
     fixture.start()->close();
     QVERIFY(QFile::exists(fixture.settingsFile("Renamed")));
 
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     fixture.start()->close();
     QVERIFY(QFile::exists(fixture.settingsFile("Norvane PDF to Text Converter")));
@@ -239,15 +251,16 @@ void TestMainWindow::settingsFolderIsNamedAfterProgram()
 void TestMainWindow::startsWithoutEnglish()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("Langs/English.en.lng");
+    fixture.remove("Langs/English.en.lng");
     const auto form = fixture.start();
     QVERIFY(form->windowTitle().isEmpty());
     for (const MessageTableEntry& entry : kMessageTable)
         QVERIFY2(entry.text->isEmpty(), entry.key);
     QCOMPARE(langManager().lastError(), QString("Language not found"));
     // The designed texts stay.
-    QCOMPARE(form->xpnl_SelectPages->title(), QString("Selected Pages"));
-    QCOMPARE(form->sklv_FileList->columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages"));
+    QCOMPARE(child<QGroupBox>(*form, "xpnl_SelectPages")->title(), QString("Selected Pages"));
+    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
+             QString("File Name|Size|Total Pages|Selected Pages"));
     QCOMPARE(languageCodes(*form), QStringList{"zh"});
 }
 
@@ -271,14 +284,15 @@ void TestMainWindow::languageSwitchRelabelsWindowsAndTable()
 
     languageItem(*form, "zh")->trigger();
     QCOMPARE(form->windowTitle(), QString::fromUtf8("Norvane PDF 转文本转换器"));
-    QCOMPARE(form->cb_allPages->text(), QString::fromUtf8("全部页面"));
-    QCOMPARE(form->fileMenu->title(), QString::fromUtf8("文件(&F)"));
-    QCOMPARE(form->sklv_FileList->columnCaptions(), QString::fromUtf8("文件名|大小|总页数|所选页面"));
+    QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString::fromUtf8("全部页面"));
+    QCOMPARE(child<QMenu>(*form, "File1")->title(), QString::fromUtf8("文件(&F)"));
+    QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
+             QString::fromUtf8("文件名|大小|总页数|所选页面"));
     QCOMPARE(about.lbl_homepage->text(), QString::fromUtf8("主页："));
     QCOMPARE(ConvertingMsg, QString::fromUtf8("正在转换..."));
 
     languageItem(*form, "en")->trigger();
-    QCOMPARE(form->cb_allPages->text(), QString("All Pages"));
+    QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString("All Pages"));
     QCOMPARE(about.lbl_homepage->text(), QString("Homepage:"));
     QCOMPARE(ConvertingMsg, QString("Converting..."));
     QVERIFY(m_driver->unexpectedTexts().isEmpty());
@@ -291,7 +305,8 @@ void TestMainWindow::brokenDefaultSkinIsToldOnceAndLeavesTheLook()
     qApp->setStyleSheet("QLabel { color: blue; }");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
-    QCOMPARE(m_driver->answeredTexts(), QStringList{skinLoadFailedText(fixture.programFile("skin/2010Silver_Aero.skn"))});
+    QCOMPARE(m_driver->answeredTexts(),
+             QStringList{skinLoadFailedText(fixture.programFile("skin/2010Silver_Aero.skn"))});
     QCOMPARE(qApp->styleSheet(), QString("QLabel { color: blue; }"));
     QCOMPARE(form->windowTitle(), QString("Norvane PDF to Text Converter"));
 }
@@ -301,12 +316,12 @@ void TestMainWindow::exitDoesNotSaveButCloseDoes()
     ProgramFolderFixture fixture;
     const auto form = fixture.start();
     form->show();
-    form->mi_IsAlwaysShow->trigger();
+    child<QAction>(*form, "mi_IsAlwaysShow")->trigger();
     QVERIFY(!form->showCompletion());
 
     // The application's own loop: it alone clears the exit request again,
     // so later tests can still run modal dialogs.
-    QTimer::singleShot(0, form->mi_Exit, &QAction::trigger);
+    QTimer::singleShot(0, child<QAction>(*form, "mi_Exit"), &QAction::trigger);
     QTimer guard; // ends a loop that Exit failed to end
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -332,13 +347,13 @@ void TestMainWindow::settingsComeBackIntoControls()
 
     const auto form = fixture.start();
     QStringList items;
-    for (int index = 0; index < form->Edit_Dir->count(); ++index)
-        items << form->Edit_Dir->itemText(index);
+    for (int index = 0; index < child<QComboBox>(*form, "Edit_Dir")->count(); ++index)
+        items << child<QComboBox>(*form, "Edit_Dir")->itemText(index);
     QCOMPARE(items, (QStringList{"/a", "/b", "/c"}));
-    QCOMPARE(form->Edit_Dir->currentText(), QString("/b"));
-    QCOMPARE(form->lastSelFolder(), QString("/pdfs"));
+    QCOMPARE(child<QComboBox>(*form, "Edit_Dir")->currentText(), QString("/b"));
+    QCOMPARE(form->lastSelectedFolder(), QString("/pdfs"));
     QVERIFY(!form->showCompletion());
-    QVERIFY(!form->mi_IsAlwaysShow->isChecked());
+    QVERIFY(!child<QAction>(*form, "mi_IsAlwaysShow")->isChecked());
 }
 
 void TestMainWindow::resizeKeepsThePanelRule_data()
@@ -360,17 +375,17 @@ void TestMainWindow::resizeKeepsThePanelRule()
     form->resize(requested);
     QTRY_COMPARE(form->size(), requested.expandedTo(QSize(590, 560)));
 
-    const QRect list = form->pnl_FileList->geometry();
-    const QRect pages = form->xpnl_SelectPages->geometry();
-    const QRect options = form->xpnl_option->geometry();
+    const QRect list = child<QFrame>(*form, "pnl_FileList")->geometry();
+    const QRect pages = child<QGroupBox>(*form, "xpnl_SelectPages")->geometry();
+    const QRect options = child<QGroupBox>(*form, "xpnl_option")->geometry();
     const int half = (list.height() - 8) / 2;
     QCOMPARE(pages.top(), list.top());
     QCOMPARE(pages.height(), half);
     QCOMPARE(options.height(), half);
     QCOMPARE(options.top(), pages.top() + half + 8);
     QVERIFY(pages.left() > list.right());
-    QVERIFY(form->gp_convert->geometry().top() > list.bottom());
-    QVERIFY(form->centralWidget()->rect().contains(form->gp_convert->geometry()));
+    QVERIFY(child<QGroupBox>(*form, "gp_convert")->geometry().top() > list.bottom());
+    QVERIFY(form->centralWidget()->rect().contains(child<QGroupBox>(*form, "gp_convert")->geometry()));
 }
 
 void TestMainWindow::webLinkFailuresNameTheirAddress()
@@ -385,7 +400,8 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
         return false;
     });
     QList<QMessageBox::StandardButtons> buttons;
-    for (QAction* item : {form->helpAction, form->homePageAction, form->feedbackAction}) {
+    for (QAction* item : {child<QAction>(*form, "Help2"), child<QAction>(*form, "HomePage1"),
+                          child<QAction>(*form, "submitFeedBack1")}) {
         m_driver->enqueue([&buttons](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             buttons << box->standardButtons();
@@ -397,11 +413,12 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
     QCOMPARE(m_driver->answeredTexts(), (QStringList{CanotOpenUrlMsg + "support-address",
                                                     CanotOpenUrlMsg + "home-address",
                                                     CanotOpenUrlMsg + "feedback-address"}));
-    QCOMPARE(buttons, (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes}));
+    QCOMPARE(buttons,
+             (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes}));
 
     // A successful open shows nothing.
     form->setUrlOpener([](const QString&) { return true; });
-    form->helpAction->trigger();
+    child<QAction>(*form, "Help2")->trigger();
     QCOMPARE(m_driver->answeredTexts().size(), 3);
     QVERIFY(m_driver->unexpectedTexts().isEmpty());
 }
@@ -409,7 +426,7 @@ void TestMainWindow::webLinkFailuresNameTheirAddress()
 void TestMainWindow::messageBoxOpensCentredOnWindow()
 {
     ProgramFolderFixture fixture;
-    fixture.Remove("data/const.dat");
+    fixture.remove("data/const.dat");
     m_driver->answerMessageBox(QMessageBox::Ok);
     const auto form = fixture.start();
     form->show();
@@ -422,16 +439,13 @@ void TestMainWindow::messageBoxOpensCentredOnWindow()
         boxFrame = dialog->frameGeometry();
         qobject_cast<QMessageBox*>(dialog)->buttons().first()->click();
     });
-    form->aboutAction->trigger();
+    child<QAction>(*form, "About1")->trigger();
     QVERIFY(boxFrame.isValid());
-    int x = 0;
-    int y = 0;
-    form->onSetPos(x, y, boxFrame.width(), boxFrame.height());
-    QCOMPARE(boxFrame.topLeft(), QPoint(x, y));
-    const QPoint centre = form->calcCenterPos();
-    QCOMPARE(x, centre.x() - boxFrame.width() / 2);
-    QCOMPARE(centre, QPoint(form->frameGeometry().left() + form->frameGeometry().width() / 2,
-                            form->frameGeometry().top() + form->frameGeometry().height() / 2));
+    const QPoint topLeft = form->messageBoxPosition(boxFrame.size());
+    QCOMPARE(boxFrame.topLeft(), topLeft);
+    const QRect frame = form->frameGeometry();
+    QCOMPARE(topLeft, QPoint(frame.left() + frame.width() / 2 - boxFrame.width() / 2,
+                             frame.top() + frame.height() / 2 - boxFrame.height() / 2));
 }
 
 QTEST_MAIN(TestMainWindow)

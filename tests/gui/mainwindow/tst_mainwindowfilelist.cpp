@@ -1,6 +1,10 @@
 #include "ModalDialogDriver.h"
 #include "PdfFixture.h"
 #include "ProgramFolderFixture.h"
+#include "ConvertButton.h"
+#include "ConvertPanel.h"
+#include "PdfListModel.h"
+#include "WindowChild.h"
 #include "FileListView.h"
 #include "RejectedFilesDialog.h"
 #include "MessageTable.h"
@@ -12,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,27 +25,63 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
 
-QList<QStringList> rowsOf(const QTreeWidget &view)
+FileListView &listOf(const MainWindow &form)
+{
+    return *child<FileListView>(form, "sklv_FileList");
+}
+
+QString cell(const QAbstractItemView &view, int row, int column)
+{
+    return view.model()->index(row, column).data().toString();
+}
+
+int rowCount(const QAbstractItemView &view)
+{
+    return view.model()->rowCount();
+}
+
+QList<QStringList> rowsOf(const QAbstractItemView &view)
 {
     QList<QStringList> rows;
-    for (int i = 0; i < view.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = view.topLevelItem(i);
-        rows.append({item->text(0), item->text(1), item->text(2), item->text(3)});
-    }
+    for (int i = 0; i < rowCount(view); ++i)
+        rows.append({cell(view, i, 0), cell(view, i, 1), cell(view, i, 2), cell(view, i, 3)});
     return rows;
 }
 
-QStringList namesOf(const QTreeWidget &view)
+QStringList namesOf(const QAbstractItemView &view)
 {
     QStringList names;
-    for (int i = 0; i < view.topLevelItemCount(); ++i)
-        names.append(view.topLevelItem(i)->text(0));
+    for (int i = 0; i < rowCount(view); ++i)
+        names.append(cell(view, i, 0));
     return names;
+}
+
+void setCurrentRow(QAbstractItemView &view, int row)
+{
+    view.setCurrentIndex(view.model()->index(row, 0));
+}
+
+QList<QAction *> actionsNamed(const MainWindow &form, std::initializer_list<const char *> names)
+{
+    QList<QAction *> items;
+    for (const char *name : names)
+        items.append(child<QAction>(form, name));
+    return items;
+}
+
+// The controller's view of the window.
+PdfListModel &filesOf(MainWindow &form)
+{
+    return *form.findChild<PdfListModel *>();
+}
+
+ConvertPanel &convertPanelOf(MainWindow &form)
+{
+    return *form.findChild<ConvertPanel *>();
 }
 
 QString sizeText(const QString &path)
@@ -51,8 +92,8 @@ QString sizeText(const QString &path)
 // Clicks a row as the user does, so the click handler loads its selection.
 void clickRow(MainWindow &form, int row)
 {
-    QTreeWidget &view = *form.sklv_FileList;
-    const QRect rect = view.visualItemRect(view.topLevelItem(row));
+    FileListView &view = listOf(form);
+    const QRect rect = view.visualRect(view.model()->index(row, 0));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
@@ -71,9 +112,9 @@ void drop(MainWindow &form, const QStringList &paths)
     data.setUrls(urls);
     // A drop goes to the widget that accepted the drag's entry.
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.sklv_FileList->viewport(), &enter);
+    QApplication::sendEvent(listOf(form).viewport(), &enter);
     QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.sklv_FileList->viewport(), &event);
+    QApplication::sendEvent(listOf(form).viewport(), &event);
 }
 
 // The rows of the rejected-files dialog, read when it opens.
@@ -121,6 +162,7 @@ private slots:
     void sortingRewritesRowsWithTheirSelections();
     void saveInSameFolderDisablesTheDestination();
     void columnsKeepTheirShares();
+    void conversionTakesTheListAndPanels();
 
 private:
     QString writePdf(const QString &name, int pages, const std::string &password = {});
@@ -168,13 +210,13 @@ void TestMainWindowFileList::addShowsSizeAndPageCount()
     const QString three = writePdf("Report.final.PDF", 3);
     const QString one = writePdf("b.pdf", 1);
     m_form->setFileChooser([&] { return QStringList{three, one}; });
-    m_form->btn_Add->click();
+    child<QToolButton>(*m_form, "btn_Add")->click();
 
     const QList<QStringList> expected{{"Report.final.pdf", sizeText(three), "3", "All Pages"},
                                       {"b.pdf", sizeText(one), "1", "All Pages"}};
-    QCOMPARE(rowsOf(*m_form->sklv_FileList), expected);
-    QVERIFY(m_form->btn_Remove->isEnabled());
-    QVERIFY(m_form->mmi_RemoveAll->isEnabled());
+    QCOMPARE(rowsOf(listOf(*m_form)), expected);
+    QVERIFY(child<QToolButton>(*m_form, "btn_Remove")->isEnabled());
+    QVERIFY(child<QAction>(*m_form, "mmi_RemoveAll")->isEnabled());
     QVERIFY(!m_form->findChild<ProgressDialog *>()->isVisible());
 }
 
@@ -185,13 +227,13 @@ void TestMainWindowFileList::rejectedFilesAreReportedTogether()
     const QString broken = m_pdfs->filePath("broken.pdf");
     QVERIFY(fixture::writeBytes(broken.toStdString(), "not a pdf"));
     m_form->setFileChooser([&] { return QStringList{listed}; });
-    m_form->btn_Add->click();
+    child<QToolButton>(*m_form, "btn_Add")->click();
 
     // A cancelled prompt alone opens no report.
     m_form->setFileChooser([&] { return QStringList{locked}; });
     answerPassword(*m_driver, QString());
-    m_form->addFilesItem->trigger();
-    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 1);
+    child<QAction>(*m_form, "add1")->trigger();
+    QCOMPARE(rowCount(listOf(*m_form)), 1);
     QCOMPARE(m_driver->pendingCount(), 0);
 
     m_form->setFileChooser([&] { return QStringList{locked, broken, listed}; });
@@ -199,12 +241,13 @@ void TestMainWindowFileList::rejectedFilesAreReportedTogether()
     QString label;
     answerPassword(*m_driver, QString());
     readRejected(*m_driver, rows, label);
-    m_form->addFilesAction->trigger();
+    child<QAction>(*m_form, "Add2")->trigger();
 
-    const QList<QStringList> expected{{listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
+    const QList<QStringList> expected{
+        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
     QCOMPARE(rows, expected);
     QCOMPARE(label, QStringLiteral("Can't add these PDF to PDF list."));
-    QCOMPARE(namesOf(*m_form->sklv_FileList), QStringList{"listed.pdf"});
+    QCOMPARE(namesOf(listOf(*m_form)), QStringList{"listed.pdf"});
 }
 
 void TestMainWindowFileList::dropTakesPdfsAndFolders()
@@ -215,7 +258,7 @@ void TestMainWindowFileList::dropTakesPdfsAndFolders()
     const QString capitals = writePdf("CAPS.PDF", 1);
     answerPassword(*m_driver, "secret");
     drop(*m_form, {locked});
-    QCOMPARE(namesOf(*m_form->sklv_FileList), QStringList{"locked.pdf"});
+    QCOMPARE(namesOf(listOf(*m_form)), QStringList{"locked.pdf"});
 
     // The listed PDF is probed again (its password asked) before it is reported.
     QList<QStringList> rows;
@@ -227,8 +270,8 @@ void TestMainWindowFileList::dropTakesPdfsAndFolders()
     QCOMPARE(m_driver->answeredTexts().size(), 3);
     QCOMPARE(rows, (QList<QStringList>{{locked, "Existing pdf"}}));
     QCOMPARE(label, QStringLiteral("Can't add this pdf to pdf list."));
-    QCOMPARE(namesOf(*m_form->sklv_FileList), (QStringList{"locked.pdf", "a.pdf", "b.pdf"}));
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(2)->text(2), QStringLiteral("4"));
+    QCOMPARE(namesOf(listOf(*m_form)), (QStringList{"locked.pdf", "a.pdf", "b.pdf"}));
+    QCOMPARE(cell(listOf(*m_form), 2, 2), QStringLiteral("4"));
 }
 
 void TestMainWindowFileList::cancelDuringFolderLoadKeepsWhatWasAdded()
@@ -253,11 +296,11 @@ void TestMainWindowFileList::cancelDuringFolderLoadKeepsWhatWasAdded()
         QVERIFY(progress->isVisible());
         progress->btn_cancel->click();
     });
-    m_form->addFolderItem->trigger();
+    child<QAction>(*m_form, "addFolder1")->trigger();
 
-    QCOMPARE(namesOf(*m_form->sklv_FileList), (QStringList{"a.pdf", "b.pdf"}));
+    QCOMPARE(namesOf(listOf(*m_form)), (QStringList{"a.pdf", "b.pdf"}));
     QVERIFY(!progress->isVisible());
-    QCOMPARE(m_form->lastSelFolder(), folder);
+    QCOMPARE(m_form->lastSelectedFolder(), folder);
 }
 
 void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
@@ -265,84 +308,85 @@ void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
     const QString a = writePdf("a.pdf", 9);
     const QString b = writePdf("b.pdf", 9);
     m_form->setFileChooser([&] { return QStringList{a, b}; });
-    m_form->btn_Add->click();
+    child<QToolButton>(*m_form, "btn_Add")->click();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
     clickRow(*m_form, 0);
-    QTest::mouseMove(m_form->sklv_FileList->viewport(), QPoint(10, 10));
-    QVERIFY(m_form->cb_partPages->isEnabled());
-    QTest::mouseClick(m_form->cb_partPages, Qt::LeftButton);
-    QVERIFY(m_form->edt_partPages->isEnabled());
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
+    QTest::mouseMove(listOf(*m_form).viewport(), QPoint(10, 10));
+    QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isEnabled());
+    QTest::mouseClick(child<QRadioButton>(*m_form, "cb_partPages"), Qt::LeftButton);
+    QVERIFY(child<QLineEdit>(*m_form, "edt_partPages")->isEnabled());
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
 
-    m_form->edt_partPages->clear();
-    QTest::keyClicks(m_form->edt_partPages, ",3 ,-5a");
-    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("3,5"));
+    child<QLineEdit>(*m_form, "edt_partPages")->clear();
+    QTest::keyClicks(child<QLineEdit>(*m_form, "edt_partPages"), ",3 ,-5a");
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("3,5"));
 
     // An "All Pages" row checks "All Pages" and leaves the edit's text.
     clickRow(*m_form, 1);
-    QVERIFY(m_form->cb_allPages->isChecked());
-    QVERIFY(!m_form->edt_partPages->isEnabled());
-    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
+    QVERIFY(child<QRadioButton>(*m_form, "cb_allPages")->isChecked());
+    QVERIFY(!child<QLineEdit>(*m_form, "edt_partPages")->isEnabled());
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
     // Switching it to "Page" gives it the edit's text.
-    QTest::mouseClick(m_form->cb_partPages, Qt::LeftButton);
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(1)->text(3), QStringLiteral("3,5"));
+    QTest::mouseClick(child<QRadioButton>(*m_form, "cb_partPages"), Qt::LeftButton);
+    QCOMPARE(cell(listOf(*m_form), 1, 3), QStringLiteral("3,5"));
 
     clickRow(*m_form, 0);
-    QVERIFY(m_form->cb_partPages->isChecked());
-    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("3,5"));
+    QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isChecked());
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
 }
 
 void TestMainWindowFileList::leavingThePageEditChecksTheList()
 {
     const QString a = writePdf("a.pdf", 2);
     m_form->setFileChooser([&] { return QStringList{a}; });
-    m_form->btn_Add->click();
-    m_form->sklv_FileList->setCurrentItem(m_form->sklv_FileList->topLevelItem(0));
-    m_form->cb_partPages->setEnabled(true);
-    m_form->cb_partPages->click();
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    setCurrentRow(listOf(*m_form), 0);
+    child<QRadioButton>(*m_form, "cb_partPages")->setEnabled(true);
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
 
-    m_form->edt_partPages->setText("2-");
-    leave(m_form->edt_partPages);
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("2"));
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("2-");
+    leave(child<QLineEdit>(*m_form, "edt_partPages"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("2"));
 
-    m_form->edt_partPages->clear();
+    child<QLineEdit>(*m_form, "edt_partPages")->clear();
     // A blank selection waits for the check at conversion start...
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QString());
-    m_form->checkPageRangeIsAvailable();
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
-    QVERIFY(m_form->isPageList());
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QString());
+    filesOf(*m_form).fillBlankSelections();
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
+    QVERIFY(allSelectionsValid(filesOf(*m_form).entries()));
 
     // ...or is refused when the edit is left.
-    m_form->edt_partPages->clear();
+    child<QLineEdit>(*m_form, "edt_partPages")->clear();
     m_driver->answerMessageBox(QMessageBox::Ok);
-    leave(m_form->edt_partPages);
+    leave(child<QLineEdit>(*m_form, "edt_partPages"));
     QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg});
-    QCOMPARE(m_form->edt_partPages->text(), QStringLiteral("1-1"));
-    QCOMPARE(m_form->sklv_FileList->topLevelItem(0)->text(3), QStringLiteral("1-1"));
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("1-1"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
 
-    m_form->edt_partPages->setText("1--3");
-    QVERIFY(!m_form->isPageList());
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("1--3");
+    QVERIFY(!allSelectionsValid(filesOf(*m_form).entries()));
 }
 
 void TestMainWindowFileList::recentFoldersKeepEightNewest()
 {
     QStringList history;
     for (int i = 1; i <= 9; ++i)
-        m_form->addMRUItem(QStringLiteral("/out/%1").arg(i));
-    for (int index = 0; index < m_form->Edit_Dir->count(); ++index)
-        history.append(m_form->Edit_Dir->itemText(index));
-    QCOMPARE(history, (QStringList{"/out/9", "/out/8", "/out/7", "/out/6", "/out/5", "/out/4", "/out/3", "/out/2"}));
+        convertPanelOf(*m_form).addRecentFolder(QStringLiteral("/out/%1").arg(i));
+    for (int index = 0; index < child<QComboBox>(*m_form, "Edit_Dir")->count(); ++index)
+        history.append(child<QComboBox>(*m_form, "Edit_Dir")->itemText(index));
+    QCOMPARE(history,
+             (QStringList{"/out/9", "/out/8", "/out/7", "/out/6", "/out/5", "/out/4", "/out/3", "/out/2"}));
 
-    m_form->addMRUItem("/OUT/5");
-    QCOMPARE(m_form->Edit_Dir->itemText(0), QStringLiteral("/out/5"));
-    QCOMPARE(m_form->Edit_Dir->count(), 8);
+    convertPanelOf(*m_form).addRecentFolder("/OUT/5");
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), QStringLiteral("/out/5"));
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->count(), 8);
 
-    m_form->cb_originalFolder->setChecked(true);
-    m_form->addMRUItem("/elsewhere");
-    QCOMPARE(m_form->Edit_Dir->itemText(0), QStringLiteral("/out/5"));
+    child<QCheckBox>(*m_form, "cb_originalFolder")->setChecked(true);
+    convertPanelOf(*m_form).addRecentFolder("/elsewhere");
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), QStringLiteral("/out/5"));
 }
 
 void TestMainWindowFileList::removeMovesTheSelection()
@@ -351,52 +395,54 @@ void TestMainWindowFileList::removeMovesTheSelection()
     for (const char *name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf"})
         paths.append(writePdf(name, 1));
     m_form->setFileChooser([&] { return paths; });
-    m_form->btn_Add->click();
-    QTreeWidget &view = *m_form->sklv_FileList;
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    FileListView &view = listOf(*m_form);
 
-    view.setCurrentItem(view.topLevelItem(1));
-    m_form->btn_Remove->click();
+    setCurrentRow(view, 1);
+    child<QToolButton>(*m_form, "btn_Remove")->click();
     QCOMPARE(namesOf(view), (QStringList{"a.pdf", "c.pdf", "d.pdf"}));
-    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 1);
+    QCOMPARE(view.selectedRow(), 1);
 
-    view.setCurrentItem(view.topLevelItem(2));
+    setCurrentRow(view, 2);
     QTest::keyClick(&view, Qt::Key_Delete);
     QCOMPARE(namesOf(view), (QStringList{"a.pdf", "c.pdf"}));
-    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 1);
+    QCOMPARE(view.selectedRow(), 1);
 
-    m_form->mmi_Remove->trigger();
-    m_form->pmi_RemoveItem->trigger();
+    child<QAction>(*m_form, "mmi_Remove")->trigger();
+    child<QAction>(*m_form, "pmi_RemoveItem")->trigger();
     QVERIFY(namesOf(view).isEmpty());
-    QVERIFY(view.selectedItems().isEmpty());
-    QVERIFY(!m_form->btn_Remove->isEnabled());
-    QVERIFY(!m_form->mi_removeall->isEnabled());
+    QVERIFY(view.selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!child<QToolButton>(*m_form, "btn_Remove")->isEnabled());
+    QVERIFY(!child<QAction>(*m_form, "mi_removeall")->isEnabled());
 }
 
 void TestMainWindowFileList::enablingRulesOfTheListCommands()
 {
     const QString a = writePdf("a.pdf", 1);
     m_form->setFileChooser([&] { return QStringList{a}; });
-    m_form->btn_Add->click();
-    m_form->sklv_FileList->clearSelection();
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    listOf(*m_form).clearSelection();
 
-    emit m_form->sklv_FileList->customContextMenuRequested(QPoint(5, 5));
-    m_form->skpm_listmenu->close();
-    for (QAction *item : {m_form->pmi_RemoveItem, m_form->pmi_OpenPdfFile, m_form->pmi_OpenPdfFolder})
+    emit listOf(*m_form).customContextMenuRequested(QPoint(5, 5));
+    child<QMenu>(*m_form, "skpm_listmenu")->close();
+    for (QAction *item : actionsNamed(*m_form, {"pmi_RemoveItem", "pmi_OpenPdfFile", "pmi_OpenPdfFolder"}))
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-    QVERIFY(m_form->pmi_RemoveAllItem->isEnabled());
-    QVERIFY(m_form->btn_Remove->isEnabled());
+    QVERIFY(child<QAction>(*m_form, "pmi_RemoveAllItem")->isEnabled());
+    QVERIFY(child<QToolButton>(*m_form, "btn_Remove")->isEnabled());
     // Remove without a selection removes nothing.
-    m_form->btn_Remove->click();
-    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 1);
+    child<QToolButton>(*m_form, "btn_Remove")->click();
+    QCOMPARE(rowCount(listOf(*m_form)), 1);
 
-    m_form->sklv_FileList->setCurrentItem(m_form->sklv_FileList->topLevelItem(0));
-    emit m_form->skpm_remove->aboutToShow();
-    for (QAction *item : {m_form->pmi_RemoveItem, m_form->pmi_OpenPdfFile, m_form->pmi_OpenPdfFolder, m_form->mi_remove})
+    setCurrentRow(listOf(*m_form), 0);
+    emit child<QMenu>(*m_form, "skpm_remove")->aboutToShow();
+    for (QAction *item :
+         actionsNamed(*m_form, {"pmi_RemoveItem", "pmi_OpenPdfFile", "pmi_OpenPdfFolder", "mi_remove"}))
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
 
-    m_form->mi_removeall->trigger();
-    QCOMPARE(m_form->sklv_FileList->topLevelItemCount(), 0);
-    for (QAction *item : {m_form->mi_remove, m_form->mi_removeall, m_form->pmi_RemoveAllItem, m_form->mmi_RemoveAll})
+    child<QAction>(*m_form, "mi_removeall")->trigger();
+    QCOMPARE(rowCount(listOf(*m_form)), 0);
+    for (QAction *item :
+         actionsNamed(*m_form, {"mi_remove", "mi_removeall", "pmi_RemoveAllItem", "mmi_RemoveAll"}))
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
 }
 
@@ -404,18 +450,18 @@ void TestMainWindowFileList::sortingRewritesRowsWithTheirSelections()
 {
     QStringList paths{writePdf("A.pdf", 5), writePdf("B.pdf", 3), writePdf("C.pdf", 3)};
     m_form->setFileChooser([&] { return paths; });
-    m_form->btn_Add->click();
-    QTreeWidget &view = *m_form->sklv_FileList;
-    view.setCurrentItem(view.topLevelItem(0));
-    m_form->cb_partPages->setEnabled(true);
-    m_form->cb_partPages->click();
-    m_form->edt_partPages->setText("4");
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    FileListView &view = listOf(*m_form);
+    setCurrentRow(view, 0);
+    child<QRadioButton>(*m_form, "cb_partPages")->setEnabled(true);
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("4");
 
     emit view.header()->sectionClicked(2);
     QCOMPARE(namesOf(view), (QStringList{"B.pdf", "C.pdf", "A.pdf"}));
-    QCOMPARE(view.topLevelItem(2)->text(3), QStringLiteral("4"));
+    QCOMPARE(cell(view, 2, 3), QStringLiteral("4"));
     // The highlighted row keeps its place and now shows another file.
-    QCOMPARE(view.indexOfTopLevelItem(view.selectedItems().value(0)), 0);
+    QCOMPARE(view.selectedRow(), 0);
 
     emit view.header()->sectionClicked(3);
     QCOMPARE(namesOf(view), (QStringList{"B.pdf", "C.pdf", "A.pdf"}));
@@ -426,33 +472,65 @@ void TestMainWindowFileList::sortingRewritesRowsWithTheirSelections()
 
 void TestMainWindowFileList::saveInSameFolderDisablesTheDestination()
 {
-    const QList<QWidget *> destination{m_form->lbl_DstFolder, m_form->Edit_Dir, m_form->btn_Browse, m_form->btn_openDir};
-    QTest::mouseClick(m_form->cb_originalFolder, Qt::LeftButton);
+    const QList<QWidget *> destination{
+        child<QLabel>(*m_form, "lbl_DstFolder"), child<QComboBox>(*m_form, "Edit_Dir"),
+        child<QPushButton>(*m_form, "btn_Browse"), child<QPushButton>(*m_form, "btn_openDir")};
+    QTest::mouseClick(child<QCheckBox>(*m_form, "cb_originalFolder"), Qt::LeftButton);
     for (QWidget *control : destination)
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-    QTest::mouseClick(m_form->cb_originalFolder, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(*m_form, "cb_originalFolder"), Qt::LeftButton);
     for (QWidget *control : destination)
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
 
-    m_form->Edit_Dir->setEditText(m_pdfs->filePath("missing"));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(m_pdfs->filePath("missing"));
     m_driver->answerMessageBox(QMessageBox::Ok);
-    m_form->btn_openDir->click();
+    child<QPushButton>(*m_form, "btn_openDir")->click();
     QCOMPARE(m_driver->answeredTexts(), QStringList{DestFolderNotExistMsg});
 
-    m_form->Edit_Dir->setEditText("/tmp/");
-    QTest::keyClicks(m_form->Edit_Dir->lineEdit(), "/\\x");
-    QCOMPARE(m_form->Edit_Dir->currentText(), QStringLiteral("/tmp/x"));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText("/tmp/");
+    QTest::keyClicks(child<QComboBox>(*m_form, "Edit_Dir")->lineEdit(), "/\\x");
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->currentText(), QStringLiteral("/tmp/x"));
 }
 
 void TestMainWindowFileList::columnsKeepTheirShares()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->sklv_FileList->resize(518, 200);
+    listOf(*m_form).resize(518, 200);
     QList<int> widths;
     for (int column = 0; column < 4; ++column)
-        widths.append(m_form->sklv_FileList->columnWidth(column));
+        widths.append(listOf(*m_form).columnWidth(column));
     QCOMPARE(widths, (QList<int>{175, 80, 135, 130}));
+}
+
+void TestMainWindowFileList::conversionTakesTheListAndPanels()
+{
+    const QStringList paths{writePdf("a.pdf", 3), writePdf("b.pdf", 3)};
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    setCurrentRow(listOf(*m_form), 1);
+    child<QRadioButton>(*m_form, "cb_partPages")->setEnabled(true);
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("2-3");
+    const QString destination = m_pdfs->filePath("out");
+    QVERIFY(QDir().mkpath(destination));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(destination);
+    child<QAction>(*m_form, "mi_IsAlwaysShow")->trigger(); // no summary box
+
+    QTest::mouseClick(child<ConvertButton>(*m_form, "img_convert"), Qt::LeftButton);
+    auto *convertPanel = child<QGroupBox>(*m_form, "gp_convert");
+    QTRY_VERIFY_WITH_TIMEOUT(convertPanel->isEnabled() && QFileInfo::exists(destination + "/b.txt"), 60000);
+
+    const auto contents = [&destination](const char *name) {
+        QFile file(destination + '/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray a = contents("a.txt");
+    const QByteArray b = contents("b.txt");
+    QVERIFY(a.contains("Page 1") && a.contains("Page 3"));
+    QVERIFY(b.contains("Page 2") && b.contains("Page 3") && !b.contains("Page 1"));
+    QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), destination);
+    QCOMPARE(m_form->lastConvertFolder(), destination);
 }
 
 QTEST_MAIN(TestMainWindowFileList)

@@ -1,8 +1,12 @@
 #include "ConvertButton.h"
 #include "FileListView.h"
+#include "PageSelectionPanel.h"
+#include "PdfListModel.h"
 #include "TwinPanelLayout.h"
 
 #include <QEnterEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -15,6 +19,8 @@ private slots:
     void twinPanelsSplit();
     void convertImageLooks();
     void columnCaptionsProperty();
+    void pageSelectionPanelShowsARowsSelection();
+    void pageSelectionPanelChecksTheListOnExit();
 };
 
 void TestMainWindowWidgets::twinPanelsSplit_data()
@@ -58,13 +64,67 @@ void TestMainWindowWidgets::convertImageLooks()
 
 void TestMainWindowWidgets::columnCaptionsProperty()
 {
+    PdfListModel files;
     FileListView list;
+    list.setModel(&files);
+    QCOMPARE(list.columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages"));
     QVERIFY(list.setProperty("columnCaptions", QString("A|B|C|D")));
-    QCOMPARE(list.headerItem()->text(3), QString("D"));
+    QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QString("D"));
     QCOMPARE(list.property("columnCaptions").toString(), QString("A|B|C|D"));
     // A shorter list changes only the columns it names.
     list.setColumnCaptions("X");
     QCOMPARE(list.columnCaptions(), QString("X|B|C|D"));
+}
+
+void TestMainWindowWidgets::pageSelectionPanelShowsARowsSelection()
+{
+    PageSelectionPanel panel;
+    auto* edit = panel.findChild<QLineEdit*>("edt_partPages");
+    auto* allPages = panel.findChild<QRadioButton*>("cb_allPages");
+    QSignalSpy edited(&panel, &PageSelectionPanel::selectionEdited);
+    QSignalSpy listChosen(&panel, &PageSelectionPanel::pageListChosen);
+
+    panel.setChoiceEnabled(true);
+    QVERIFY(!edit->isEnabled());
+    panel.showSelection(PageSelection::pageList("3,5"));
+    QCOMPARE(panel.selection(), PageSelection::pageList("3,5"));
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(listChosen.size(), 1);
+    QCOMPARE(edited.last().first().value<PageSelection>(), PageSelection::pageList("3,5"));
+
+    // All pages leaves the list in the edit for a later "Page".
+    panel.showSelection(PageSelection::allPages());
+    QVERIFY(allPages->isChecked());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(edit->text(), QStringLiteral("3,5"));
+    QCOMPARE(edited.last().first().value<PageSelection>(), PageSelection::allPages());
+    // Showing what is already shown clicks nothing.
+    const qsizetype edits = edited.size();
+    panel.showSelection(PageSelection::allPages());
+    QCOMPARE(edited.size(), edits);
+    QCOMPARE(listChosen.size(), 1);
+}
+
+void TestMainWindowWidgets::pageSelectionPanelChecksTheListOnExit()
+{
+    PageSelectionPanel panel;
+    panel.setChoiceEnabled(true);
+    panel.showSelection(PageSelection::pageList("2-"));
+    QSignalSpy rejected(&panel, &PageSelectionPanel::pageListRejected);
+    auto* edit = panel.findChild<QLineEdit*>("edt_partPages");
+
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(edit, &toMenu);
+    QCOMPARE(edit->text(), QStringLiteral("2-"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    QCOMPARE(rejected.size(), 0);
+
+    edit->setText("1--3,");
+    QApplication::sendEvent(edit, &leave);
+    QCOMPARE(rejected.size(), 1);
+    QCOMPARE(panel.selection(), PageSelection::pageList("1-1"));
 }
 
 QTEST_MAIN(TestMainWindowWidgets)

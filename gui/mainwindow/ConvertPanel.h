@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class ConvertButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// "Convert": the destination folder with its recent folders, "Save in same
+// folder", and the picture that starts a conversion.
+class ConvertPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit ConvertPanel(QWidget* parent = nullptr);
+
+    [[nodiscard]] QString destinationFolder() const;
+    void setDestinationFolder(const QString& folder);
+    [[nodiscard]] bool savesInSameFolder() const;
+
+    // The recent destination folders, newest first.
+    [[nodiscard]] QStringList recentFolders() const;
+    void setRecentFolders(const QStringList& folders);
+    // Puts a folder on top of the recent folders, unless the outputs go
+    // beside their sources; the typed destination stays.
+    void addRecentFolder(const QString& folder);
+
+signals:
+    void browseClicked();
+    void openClicked();
+    void convertClicked();
+
+private:
+    void setDestinationEnabled(bool enabled);
+
+    QLabel* m_destinationLabel;
+    QComboBox* m_destination;
+    QPushButton* m_browse;
+    QPushButton* m_open;
+    QCheckBox* m_sameFolder;
+    ConvertButton* m_convert;
+};
