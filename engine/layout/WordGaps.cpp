@@ -20,6 +20,13 @@ float wordGapThreshold(std::vector<float> &gaps)
 {
     if (gaps.size() < minGaps)
         return usualWordGap;
+    // Most lines have no gap between a letter gap and the usual word gap,
+    // and most of their gaps are letter gaps: nothing to tune, no sort.
+    const auto wide = std::count_if(gaps.begin(), gaps.end(), [](float gap) { return gap >= minWordGap; });
+    const auto between = std::count_if(gaps.begin(), gaps.end(),
+                                       [](float gap) { return gap >= minWordGap && gap < usualWordGap; });
+    if (between == 0 && 2 * static_cast<std::size_t>(wide) < gaps.size())
+        return usualWordGap;
     std::sort(gaps.begin(), gaps.end());
     // Letters outnumber words, so the first clear step above the median
     // lies between letter and word gaps. Tracked text (letters clearly
