@@ -211,6 +211,7 @@ void LayoutLinesTest::spacedWordsComeOutAsWords_data()
     QTest::newRow("ordinary spacing") << prose << 0.0f << 0.3f;
     QTest::newRow("tight kerning") << prose << 0.0f << 0.12f;
     QTest::newRow("letter-spaced capitals") << "CONDENSED WORD SPACING" << 0.3f << 1.0f;
+    QTest::newRow("one letter-spaced word") << "TIGHT" << 0.3f << 1.0f;
     QTest::newRow("a stray kern inside a word") << "the quantile function for simulation (r|andom deviates)" << 0.0f
                                                 << 0.3f;
     QTest::newRow("leader dots") << "Preface . . . . . . . . . . . . . . . . . . . .~1" << 0.0f << 0.35f;
