@@ -12,7 +12,8 @@ namespace tet::layout {
 std::u32string visualToLogical(std::u32string_view visual);
 
 // Whether a line's base direction is right to left: it has at least as many
-// right-to-left letters as left-to-right letters and digits, and some.
+// right-to-left letters as left-to-right letters, and some; digits count
+// for neither.
 bool isRightToLeftText(std::u32string_view text);
 
 } // namespace tet::layout

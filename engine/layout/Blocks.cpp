@@ -68,7 +68,7 @@ private:
         return found;
     }
 
-    static constexpr std::size_t maxScanned = 256;
+    static constexpr std::size_t maxScanned = 64;
 
     std::vector<std::size_t> m_above, m_below;
 };

@@ -20,6 +20,9 @@ constexpr float axisTolerance = 0.05f;
 constexpr float maxVerticalStep = 1.05f;
 // Fewer characters than this in a column are no vertical writing.
 constexpr std::size_t minColumnLength = 3;
+// The longest line (in glyphs) whose characters may belong to a column:
+// a vertical line drawn glyph by glyph reaches the next column at most.
+constexpr std::size_t maxStackedLineLength = 2;
 
 Heading headingOf(const TextLine &line)
 {
@@ -91,7 +94,11 @@ std::vector<TextLine> stackedColumns(const PageText &page, const std::vector<std
 {
     std::vector<GlyphAt> cjk;
     for (std::size_t i : upright) {
+        // Only lines of a glyph or two: a column drawn character by
+        // character, not horizontal text that happens to share x.
         const auto &glyphs = page.lines[i].glyphs;
+        if (glyphs.size() > maxStackedLineLength)
+            continue;
         for (std::size_t k = 0; k < glyphs.size(); ++k) {
             if (isCjk(glyphs[k].c) && glyphs[k].size > 0)
                 cjk.push_back({i, k, &glyphs[k]});

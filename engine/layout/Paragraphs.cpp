@@ -264,16 +264,14 @@ private:
     {
         const std::size_t reach = std::min(maxLookBack, m_read.size());
         for (std::size_t back = 1; back <= reach; ++back) {
+            // The blocks read since the candidate must all interrupt.
+            if (back > 1 && !interrupts(m_lines, m_blocks[m_read[m_read.size() - back + 1].block], block))
+                return none;
             const ReadBlock &candidate = m_read[m_read.size() - back];
             const Block &end = m_blocks[candidate.block];
             // Past other blocks, only a paragraph of several lines goes on,
             // into a block of several lines whose first line is full.
-            if (back > 1 && !goesOnAsBody(end, block))
-                continue;
-            bool clear = true;
-            for (std::size_t between = back - 1; between > 0 && clear; --between)
-                clear = interrupts(m_lines, m_blocks[m_read[m_read.size() - between].block], block);
-            if (clear && continuesInNextColumn(m_lines, end, block))
+            if ((back == 1 || goesOnAsBody(end, block)) && continuesInNextColumn(m_lines, end, block))
                 return candidate.lastParagraph;
         }
         return none;

@@ -116,14 +116,27 @@ std::vector<bool> spanningBlocks(const std::vector<Block> &blocks, const std::ve
     return spanning;
 }
 
-// The rows of tables: short, narrow blocks whose first lines share a
-// baseline with at least two more such blocks side by side are the cells
-// of one table row; narrow against the page's widest block. row[block] numbers the rows top down; -1 for blocks
-// that are no cells.
-std::vector<int> tableRows(const std::vector<Block> &blocks, const std::vector<Line> &lines,
-                           const std::vector<std::size_t> &set)
+// The rows of tables: short, narrow blocks (against the page's widest
+// block) whose first lines share a baseline with at least two more such
+// blocks side by side are the cells of one table row.
+struct TableRows {
+    std::vector<int> row;             // per block, numbered top down; -1: no cell
+    std::vector<bool> rightToLeft;    // per row: its cells read right to left
+
+    // Whether cell a comes before cell b of the same table.
+    bool before(const Block &a, const Block &b, int rowA, int rowB) const
+    {
+        if (rowA != rowB)
+            return rowA < rowB;
+        return rightToLeft[static_cast<std::size_t>(rowA)] ? a.box.x1 > b.box.x1 : a.box.x0 < b.box.x0;
+    }
+};
+
+TableRows tableRows(const std::vector<Block> &blocks, const std::vector<Line> &lines, const std::vector<std::size_t> &set)
 {
-    std::vector<int> row(blocks.size(), -1);
+    TableRows table;
+    std::vector<int> &row = table.row;
+    row.assign(blocks.size(), -1);
     float widest = 0;
     for (const Block &block : blocks)
         widest = std::max(widest, block.box.width());
@@ -150,21 +163,25 @@ std::vector<int> tableRows(const std::vector<Block> &blocks, const std::vector<L
             apart = !overlapsHorizontally(blocks[mates[k - 1]].box, blocks[mates[k]].box);
         if (mates.size() < minRowCells || !apart)
             continue;
-        for (std::size_t i : mates)
+        std::size_t rightToLeft = 0;
+        for (std::size_t i : mates) {
             row[i] = rows;
+            rightToLeft += lines[blocks[i].lines.front()].rightToLeft;
+        }
+        table.rightToLeft.push_back(2 * rightToLeft > mates.size());
         ++rows;
     }
-    return row;
+    return table;
 }
 
 // Whether a must be read before b; see readingOrder().
 bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const std::vector<bool> &spanning,
-              const std::vector<int> &row, std::size_t a, std::size_t b)
+              const TableRows &table, std::size_t a, std::size_t b)
 {
     const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
     // Tables are read row by row.
-    if (row[a] >= 0 && row[b] >= 0)
-        return row[a] != row[b] ? row[a] < row[b] : boxA.x0 < boxB.x0;
+    if (table.row[a] >= 0 && table.row[b] >= 0)
+        return table.before(blocks[a], blocks[b], table.row[a], table.row[b]);
     if (spanning[a] && boxB.y0 >= boxA.y1 - 1)
         return true;
     if (spanning[b] && boxA.y0 >= boxB.y1 - 1)
@@ -191,12 +208,12 @@ std::vector<std::size_t> orderBody(const std::vector<Block> &blocks, const std::
     if (n > maxOrderedBlocks)
         return set;
     const std::vector<bool> spanning = spanningBlocks(blocks, set);
-    const std::vector<int> row = tableRows(blocks, lines, set);
+    const TableRows table = tableRows(blocks, lines, set);
     std::vector<std::vector<std::size_t>> successors(n);
     std::vector<std::size_t> predecessors(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
-            if (i != j && precedes(blocks, set, spanning, row, set[i], set[j])) {
+            if (i != j && precedes(blocks, set, spanning, table, set[i], set[j])) {
                 successors[i].push_back(j);
                 ++predecessors[j];
             }

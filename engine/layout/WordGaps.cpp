@@ -13,12 +13,30 @@ constexpr std::size_t minGaps = 6;
 constexpr float minStep = 0.08f;
 constexpr float minWordGap = 0.1f;
 constexpr float maxWordGap = 0.6f;
+// A spaced-out word has at least this many letters, its gaps within
+// evenSpacing (in ems) of one another.
+constexpr std::size_t minSpacedLetters = 4;
+constexpr float evenSpacing = 0.05f;
 
 } // namespace
 
 float wordGapThreshold(std::vector<float> &gaps)
 {
+    // A single word spaced out letter by letter ("T I G H T"): every gap
+    // alike and wider than a word gap, but not wider than letter spacing.
+    if (gaps.size() + 1 >= minSpacedLetters) {
+        const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+        if (*widest - *narrowest < evenSpacing && *narrowest >= usualWordGap && *widest < maxWordGap)
+            return std::min(*widest + minStep, maxWordGap);
+    }
     if (gaps.size() < minGaps)
+        return usualWordGap;
+    // Most lines have no gap between a letter gap and the usual word gap,
+    // and most of their gaps are letter gaps: nothing to tune, no sort.
+    const auto wide = std::count_if(gaps.begin(), gaps.end(), [](float gap) { return gap >= minWordGap; });
+    const auto between = std::count_if(gaps.begin(), gaps.end(),
+                                       [](float gap) { return gap >= minWordGap && gap < usualWordGap; });
+    if (between == 0 && 2 * static_cast<std::size_t>(wide) < gaps.size())
         return usualWordGap;
     std::sort(gaps.begin(), gaps.end());
     // Letters outnumber words, so the first clear step above the median

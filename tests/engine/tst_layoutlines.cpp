@@ -143,6 +143,8 @@ void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder_data()
     QTest::newRow("number keeps its digits") << d + g + " 2024 " + b + a << a + b + " 2024 " + g + d;
     QTest::newRow("latin word inside") << d + g + " PDF " + b + a << a + b + " PDF " + g + d;
     QTest::newRow("hebrew word inside latin") << "see " + b + a + " here" << "see " + a + b + " here";
+    QTest::newRow("percent sign after a number") << d + g + " 15% " + b + a << a + b + " 15% " + g + d;
+    QTest::newRow("time and currency") << d + g + " 6:30 $12 " + b + a << a + b + " $12 6:30 " + g + d;
 }
 
 void LayoutLinesTest::rightToLeftRunsComeInLogicalOrder()
@@ -209,6 +211,7 @@ void LayoutLinesTest::spacedWordsComeOutAsWords_data()
     QTest::newRow("ordinary spacing") << prose << 0.0f << 0.3f;
     QTest::newRow("tight kerning") << prose << 0.0f << 0.12f;
     QTest::newRow("letter-spaced capitals") << "CONDENSED WORD SPACING" << 0.3f << 1.0f;
+    QTest::newRow("one letter-spaced word") << "TIGHT" << 0.3f << 1.0f;
     QTest::newRow("a stray kern inside a word") << "the quantile function for simulation (r|andom deviates)" << 0.0f
                                                 << 0.3f;
     QTest::newRow("leader dots") << "Preface . . . . . . . . . . . . . . . . . . . .~1" << 0.0f << 0.35f;

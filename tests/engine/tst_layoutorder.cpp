@@ -81,6 +81,7 @@ private slots:
     void indentedColumnTopStartsAParagraph();
     void headingBesideAShortLineStaysApart();
     void paragraphGoesOnPastFloatsAndFootnotes();
+    void tablesReadRowByRow_data();
     void tablesReadRowByRow();
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
@@ -179,11 +180,29 @@ void LayoutOrderTest::paragraphGoesOnPastFloatsAndFootnotes()
     QCOMPARE(paragraphs, (QStringList{footnote, "Hut Kessel Beds 40"}));
 }
 
+void LayoutOrderTest::tablesReadRowByRow_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
 void LayoutOrderTest::tablesReadRowByRow()
 {
     // Three columns of cells under a line of text; the cells of the last
-    // column wrap onto a second line, so rows lie further apart than lines.
+    // column read wrap onto a second line, so rows lie further apart than
+    // lines. Right to left, each cell is one Hebrew word as long as the
+    // English one, drawn reversed.
+    QFETCH(bool, rightToLeft);
     SyntheticPage page;
+    const QChar alef(0x05D0), bet(0x05D1);
+    auto visual = [&](const QString &cell) { return rightToLeft ? QString(cell.size(), alef) + bet : cell; };
+    auto logical = [&](const QString &cell) { return rightToLeft ? bet + QString(cell.size(), alef) : cell; };
+    // Right to left, cells are set flush with their column's right edge.
+    auto place = [&](const QString &cell, float column, float y) {
+        const float width = visual(cell).size() * SyntheticPage::advance;
+        page.run(visual(cell), rightToLeft ? column + columnWidth / 2 - width : column, y);
+    };
     const QString text = "The huts along the ridge open at different times of the year.";
     page.run(text, 50, 70);
     const float columns[] = {50, 160, 270};
@@ -193,10 +212,15 @@ void LayoutOrderTest::tablesReadRowByRow()
     QStringList expected = {text};
     float y = 100;
     for (const QStringList &row : rows) {
-        for (int c = 0; c < 3; ++c)
-            page.run(row[c], columns[c], y);
-        page.run(row[3], columns[2], y + pitch);
-        expected << row[0] << row[1] << row[2] + " " + row[3];
+        QStringList cells;
+        for (int c = 0; c < 3; ++c) {
+            const int column = rightToLeft ? 2 - c : c;
+            place(row[c], columns[column], y);
+            cells << logical(row[c]);
+        }
+        place(row[3], columns[rightToLeft ? 0 : 2], y + pitch);
+        cells[2] += " " + logical(row[3]);
+        expected << cells;
         y += 30;
     }
     QCOMPARE(page.paragraphs(), expected);
