@@ -1,5 +1,5 @@
 # cmake -DLIBRARY=libnvpdf.so -DNM=nm -P CheckExports.cmake
-# Fails unless the library's defined dynamic symbols are exactly getText.
+# Fails unless the library's defined dynamic symbols are exactly getText and getTextReport.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
                 OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -11,7 +11,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^.* " "" name "${line}")
   list(APPEND names ${name})
 endforeach()
-if(NOT names STREQUAL "getText")
-  message(FATAL_ERROR "libnvpdf.so exports: ${names} (expected getText only)")
+if(NOT names STREQUAL "getText;getTextReport")
+  message(FATAL_ERROR "libnvpdf.so exports: ${names} (expected getText and getTextReport)")
 endif()
-message(STATUS "libnvpdf.so exports getText only")
+message(STATUS "libnvpdf.so exports getText and getTextReport")

@@ -288,7 +288,8 @@ private slots:
         QCOMPARE(output(), expected::TextFile(false).bom().bytes());
     }
 
-    void cancelBeforeTheCallKeepsTheBom()
+    // A cancelled call discards what it wrote and leaves an earlier file.
+    void cancelKeepsThePreviousFile()
     {
         for (bool utf16 : {false, true}) {
             FakeScript script;
@@ -299,8 +300,9 @@ private slots:
             ConversionRequest r = request(ranges);
             r.cancelFlag = &cancel;
             r.utf16Output = utf16;
+            QVERIFY(fixture::writeBytes(m_txt, "previous"));
             QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), NVPDF_CANCELLED);
-            QCOMPARE(output(), expected::TextFile(utf16).bom().bytes());
+            QCOMPARE(output(), QByteArray("previous"));
             QCOMPARE(log.enginesAlive, 0);
             QCOMPARE(log.openDocuments, 0);
         }
@@ -332,7 +334,10 @@ private slots:
         ConversionRequest r = request(ranges);
         r.cancelFlag = &cancel;
         QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), result);
-        QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
+        if (result == NVPDF_CANCELLED)
+            QVERIFY(!exists(m_txt));
+        else
+            QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
     }
 
     void rangeCountZeroNeverReadsTheFlag()
