@@ -1,6 +1,7 @@
 // getText end to end: libnvpdf.so over the real engine, with PDFs made by
 // the fixture maker.
 #include "ExpectedText.h"
+#include "HostilePdf.h"
 #include "PdfFixture.h"
 #include "RangeTable.h"
 #include "nvpdf.h"
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -347,6 +349,31 @@ private slots:
             else
                 QVERIFY(!exists(m_txt));
         }
+    }
+
+    // Only the pages the page tree really holds are walked, whatever its
+    // /Count claims and however it refers back to itself.
+    void pageTreeDecidesThePageCount_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("/Count 1000000") << "1000000";
+        QTest::newRow("/Count 2147483647") << "2147483647";
+        QTest::newRow("/Count 99999999999") << "99999999999";
+        QTest::newRow("kids hold the tree itself") << "self";
+    }
+    void pageTreeDecidesThePageCount()
+    {
+        QFETCH(QString, tree);
+        const std::string pdf = path("tree.pdf");
+        QVERIFY(tree == "self" ? fixture::writeSelfReferencingTreePdf(pdf)
+                               : fixture::writeClaimedCountPdf(pdf, tree.toLongLong()));
+        std::vector<PageRange> ranges{{1, std::numeric_limits<std::int32_t>::max()}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(pdf.c_str(), m_txt.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 1, 0),
+                 NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().marker(1).paragraph("Hello").bytes());
+        QCOMPARE(report.failedPages, 0);
     }
 
     void documentWithoutPages()
