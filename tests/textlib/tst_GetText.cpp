@@ -376,6 +376,58 @@ private slots:
         QCOMPARE(report.failedPages, 0);
     }
 
+    // A page over the memory or time limit is a failed page with its
+    // reason; the pages after it are converted as usual.
+    void hostilePageFailsAndTheRestGoesOn_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("forms drawing forms, 4^20 draws") << "fan-out" << QByteArray("pagetimeout=0.2")
+                                                         << "took longer than the limit of 0.2 s";
+        QTest::newRow("a million saved graphics states") << "q-flood" << QByteArray("maxmemory=48M")
+                                                         << "needs more memory than the limit of 48 MiB";
+    }
+    void hostilePageFailsAndTheRestGoesOn()
+    {
+        QFETCH(QString, attack);
+        QFETCH(QByteArray, options);
+        QFETCH(QString, reason);
+        const std::string pdf = path(attack.toStdString() + ".pdf");
+        QVERIFY(attack == "fan-out" ? fixture::writeFormFanOutPdf(pdf, 20, 4)
+                                    : fixture::writeStateFloodPdf(pdf, 1000000));
+        std::vector<PageRange> ranges{{1, 2}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(pdf.c_str(), m_txt.c_str(), ranges.data(), 1, options.constData(), &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 1, 0),
+                 NVPDF_OK);
+        QCOMPARE(report.failedPages, 1);
+        QCOMPARE(report.firstFailedPage, 1);
+        QVERIFY2(QString(report.reason).contains(reason), report.reason);
+        QCOMPARE(output(), expected::TextFile(false).bom().marker(1).marker(2).paragraph("Page 2").bytes());
+    }
+
+    void malformedLimitsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("memory without digits") << QByteArray("maxmemory=lots");
+        QTest::newRow("memory with an unknown unit") << QByteArray("maxmemory=2T");
+        QTest::newRow("memory beyond 64 bits") << QByteArray("maxmemory=99999999999999999999");
+        QTest::newRow("negative time") << QByteArray("pagetimeout=-1");
+        QTest::newRow("time with a unit") << QByteArray("pagetimeout=5s");
+    }
+    void malformedLimitsAreRefused()
+    {
+        QFETCH(QByteArray, options);
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(m_hello.c_str(), m_txt.c_str(), ranges.data(), 1, options.constData(), &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 NVPDF_OPEN_FAILED);
+        QVERIFY2(QString(report.reason).contains(options.left(options.indexOf('='))), report.reason);
+        QVERIFY(!exists(m_txt));
+    }
+
     void documentWithoutPages()
     {
         std::vector<PageRange> ranges{{1, 1}};
