@@ -1,35 +1,55 @@
 #include "PageTree.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
 namespace tet {
 namespace {
 
-// A node's Kids when it is an intermediate node, else null. A node that
-// cannot be read counts as no page.
-pdf_obj *kidsOf(fz_context *ctx, pdf_obj *node, bool *isPage)
+struct Node {
+    pdf_obj *kids = nullptr;  // resolved; null for a leaf
+    int count = 0;            // the node's own /Count
+    bool isPage = false;
+};
+
+// What a page-tree node is; a node that cannot be read is no page.
+Node readNode(fz_context *ctx, pdf_obj *node)
 {
     pdf_obj *kids = nullptr;
     pdf_obj *type = nullptr;
+    int count = 0;
     bool dictionary = false;
     fz_var(kids);
     fz_var(type);
+    fz_var(count);
     fz_var(dictionary);
     fz_try(ctx) {
         dictionary = pdf_is_dict(ctx, node);
-        type = dictionary ? pdf_dict_get(ctx, node, PDF_NAME(Type)) : nullptr;
-        kids = dictionary ? pdf_resolve_indirect_chain(ctx, pdf_dict_get(ctx, node, PDF_NAME(Kids))) : nullptr;
-        if (kids != nullptr && !pdf_is_array(ctx, kids))
-            kids = nullptr;
+        if (dictionary) {
+            type = pdf_dict_get(ctx, node, PDF_NAME(Type));
+            kids = pdf_resolve_indirect_chain(ctx, pdf_dict_get(ctx, node, PDF_NAME(Kids)));
+            if (!pdf_is_array(ctx, kids))
+                kids = nullptr;
+            count = pdf_dict_get_int(ctx, node, PDF_NAME(Count));
+        }
     }
     fz_catch(ctx) {
         dictionary = false;
         kids = nullptr;
-        type = nullptr;
     }
-    *isPage = dictionary && kids == nullptr && !pdf_name_eq(ctx, type, PDF_NAME(Pages));
-    return kids;
+    return {kids, count, dictionary && kids == nullptr && !pdf_name_eq(ctx, type, PDF_NAME(Pages))};
+}
+
+// Whether a kid is a node already expanded, such as the node itself: then
+// the kids are no plain pages, whatever the counts say.
+bool refersToExpanded(fz_context *ctx, pdf_obj *kids, const std::unordered_set<int> &expanded)
+{
+    for (int i = 0, n = pdf_array_len(ctx, kids); i < n; ++i) {
+        if (expanded.count(pdf_to_num(ctx, pdf_array_get(ctx, kids, i))) != 0)
+            return true;
+    }
+    return false;
 }
 
 pdf_obj *pageTreeRoot(fz_context *ctx, pdf_document *doc)
@@ -53,15 +73,19 @@ int countPageTreeLeaves(fz_context *ctx, pdf_document *doc, int atMost)
     while (!pending.empty() && pages < atMost) {
         pdf_obj *node = pending.back();
         pending.pop_back();
-        bool isPage = false;
-        pdf_obj *kids = kidsOf(ctx, node, &isPage);
-        if (isPage)
+        const Node read = readNode(ctx, node);
+        if (read.isPage)
             ++pages;
         const int object = pdf_to_num(ctx, node);
-        if (kids == nullptr || (object > 0 && !expanded.insert(object).second))
+        if (read.kids == nullptr || (object > 0 && !expanded.insert(object).second))
             continue;
-        for (int i = pdf_array_len(ctx, kids) - 1; i >= 0; --i)
-            pending.push_back(pdf_array_get(ctx, kids, i));
+        const int kids = pdf_array_len(ctx, read.kids);
+        if (kids == read.count && !refersToExpanded(ctx, read.kids, expanded)) {
+            pages += std::min(kids, atMost - pages);
+            continue;
+        }
+        for (int i = kids - 1; i >= 0; --i)
+            pending.push_back(pdf_array_get(ctx, read.kids, i));
     }
     return pages;
 }

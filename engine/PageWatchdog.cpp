@@ -42,8 +42,10 @@ void PageWatchdog::run()
         }
         const auto earliest = std::min_element(m_deadlines.begin(), m_deadlines.end(),
                                                [](const auto &a, const auto &b) { return a.second < b.second; });
-        if (Clock::now() < earliest->second) {
-            m_changed.wait_until(lock, earliest->second);
+        // A copy: the entry may be gone once the wait has let go of the lock.
+        const Clock::time_point deadline = earliest->second;
+        if (Clock::now() < deadline) {
+            m_changed.wait_until(lock, deadline);
             continue;
         }
         // MuPDF reads the field without a lock; an atomic store is the most
