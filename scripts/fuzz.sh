@@ -23,6 +23,9 @@ rm -rf build-fuzz/seeds
 build-fuzz/bin/fuzz_seeds build-fuzz/seeds
 mkdir -p build-fuzz/findings
 
+# The shared sanitizer runtime follows libstdc++, which libFuzzer's link
+# puts first; libstdc++ defines no allocator, so the order does no harm.
+export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 declare -A seedsOf=([fuzz_optionlist]=options [fuzz_tetmlreader]=tetml [fuzz_gettext]=pdf)
 status=0
 for target in "${targets[@]}"; do
