@@ -122,8 +122,8 @@ std::int32_t convertDocument(const ConversionRequest &request, const EngineFacto
     if (walkRanges(request.ranges, request.rangeCount, pageCount, hooks) == WalkResult::Cancelled)
         return NVPDF_CANCELLED;
 
-    // 8. Release the engine, then put the file in place once all of it is on
-    //    the disk.
+    // 8. Release the engine, then put the file in place once all of it was
+    //    written.
     engine.reset();
     switch (out->finish()) {
     case FileState::Empty:

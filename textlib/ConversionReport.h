@@ -14,13 +14,8 @@ struct ConversionReport {
     std::string reason;
     bool outputNameTaken = false;  // the caller asked not to replace, and the name was taken
 
-    void notePageFailure(std::int32_t page, std::string pageReason)
-    {
-        if (failedPages++ == 0) {
-            firstFailedPage = page;
-            reason = std::move(pageReason);
-        }
-    }
+    // Counts a failed page; the first one's reason is kept.
+    void notePageFailure(std::int32_t page, std::string pageReason);
 };
 
 } // namespace nvpdf

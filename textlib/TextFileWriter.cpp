@@ -164,11 +164,8 @@ FileState TextFileWriter::finish()
     if (!m_file)
         return FileState::WriteFailed;
     flush();
-    const int descriptor = fileno(m_file.get());
-    if (::fsync(descriptor) != 0)
-        noteFailure();
     struct stat written {};
-    const bool empty = ::fstat(descriptor, &written) == 0 && written.st_size == 0;
+    const bool empty = ::fstat(fileno(m_file.get()), &written) == 0 && written.st_size == 0;
     if (std::fclose(m_file.release()) != 0)
         noteFailure();
     if (empty)

@@ -23,7 +23,7 @@ enum class OutputForm {
 enum class FileState {
     Complete,     // every byte written reached the file
     Empty,        // not a byte reached the file
-    WriteFailed,  // a write, flush, sync or close failed after some bytes had
+    WriteFailed,  // a write, flush or close failed after some bytes had
 };
 
 // The output text file of one getText call. It is written in binary mode and
@@ -55,9 +55,10 @@ public:
     // Hands everything written so far to the operating system.
     bool flush();
 
-    // Ends the file: flushes it, has it stored on the disk (so that a file put
-    // in place afterwards survives a crash whole) and closes it. Deleting or
-    // keeping the file is up to the caller.
+    // Ends the file: flushes and closes it. Deleting or keeping it is up to
+    // the caller. No fsync: it cost 6-22 ms a file here, several times the
+    // budget of a conversion's overhead, and it guards only against power
+    // loss; a killed process loses nothing that write() accepted.
     FileState finish();
     // The system's error number of the first failure; 0 when none.
     int failureError() const { return m_failureError; }

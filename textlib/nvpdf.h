@@ -33,8 +33,8 @@ enum {
                                      the file is not touched */
     NVPDF_NO_PAGES = 3,           /* page count, truncated toward zero, not positive; not touched */
     NVPDF_CREATE_FAILED = 4,      /* the output file could not be created or written in full
-                                     (folder missing, no permission, disk full, a write, flush, sync or
-                                     close failed, txtPath names the PDF itself or something that is
+                                     (folder missing, no permission, disk full, a write, flush or close
+                                     failed, txtPath names the PDF itself or something that is
                                      neither a regular file nor a link, such as a pipe or a device) */
     NVPDF_EMPTY_OUTPUT = 5,       /* nothing reached the file, not even its BOM */
     NVPDF_CANCELLED = 6           /* *cancelFlag was found non-zero; the pages completed before are

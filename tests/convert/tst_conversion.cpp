@@ -339,22 +339,25 @@ void ConversionTest::noOnTheStopQuestionContinues()
     int stepsWhileAsked = -1;
     int stepsAfterWaiting = -1;
     FDriver->enqueue([&](QWidget* box) {
+        // Outputs finished or in progress (under a hidden temporary name).
         const auto existing = [this] {
-            return QDir(FDir->filePath(QStringLiteral("out"))).entryList(QDir::Files);
+            return QDir(FDir->filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
         };
         outputsWhileAsked = existing();
         stepsWhileAsked = FWindow->progress->sg_progress->value();
-        // While the user decides, no step lands and no further file starts.
+        // While the user decides, no step lands and no further file starts
+        // (the one in progress may finish and take its name).
         QTest::qWait(400);
         stepsAfterWaiting = FWindow->progress->sg_progress->value();
-        QCOMPARE(existing(), outputsWhileAsked);
+        QCOMPARE(existing().size(), outputsWhileAsked.size());
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
     });
     SummarySeen seen;
     FDriver->enqueue(answerSummary(seen, "btn_no"));
 
     FWindow->controller->img_convertClick();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out("1.txt")), ConversionTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(FDir->filePath(QStringLiteral("out"))).isEmpty(QDir::Files | QDir::Hidden),
+                             ConversionTimeout);
     FWindow->progress->btn_cancel->click();
     QTRY_VERIFY_WITH_TIMEOUT(!FWindow->controller->IsBusy(), ConversionTimeout);
 

@@ -5,6 +5,7 @@
 #include "PdfFixture.h"
 #include "nvpdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -84,7 +85,7 @@ private slots:
     void failingFileDoesNotStopTheBatch();
     void cancelBeforeStartConvertsNothing();
     void cancelAfterAFileStartsNoOther();
-    void cancelDuringAFileKeepsItsPagesSoFar();
+    void cancelDuringAFileLeavesNoPartOfIt();
     void pausedWorkerStartsNoFile();
 
 private:
@@ -223,7 +224,7 @@ void WorkerTest::cancelAfterAFileStartsNoOther()
     QVERIFY(!QFileInfo::exists(FDir->filePath(QStringLiteral("2.txt"))));
 }
 
-void WorkerTest::cancelDuringAFileKeepsItsPagesSoFar()
+void WorkerTest::cancelDuringAFileLeavesNoPartOfIt()
 {
     constexpr int pageCount = 1500;
     const QString small = pdf(QStringLiteral("small.pdf"), pages({{"Small"}}));
@@ -235,19 +236,23 @@ void WorkerTest::cancelDuringAFileKeepsItsPagesSoFar()
     addFile(small, FDir->filePath(QStringLiteral("3.txt")));
     FakeWorkerHost host(FJob);
 
+    // The large file is written under a temporary name until it is complete.
+    const auto inProgress = [this] {
+        return QDir(FDir->path()).entryInfoList({QStringLiteral(".nvpdf-*.part")}, QDir::Files | QDir::Hidden);
+    };
     std::thread worker([this, &host] { ConvertThreadProc(FJob, host); });
     // Cancel once the large file has text on disk.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(largeOut).size() > 64 || host.completions > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((!inProgress().isEmpty() && inProgress().first().size() > 64) || host.completions > 0,
+                             60000);
     host.confirmCancel();
     worker.join();
 
     QCOMPARE(host.completions.load(), 1);
-    QCOMPARE(FJob.ConvertNum, 1);
     QVERIFY(!QFileInfo::exists(FDir->filePath(QStringLiteral("3.txt"))));
-    const QByteArray text = contents(largeOut);
-    QVERIFY(text.contains("Page 1"));
-    if (text.contains(QByteArray("Page ") + QByteArray::number(pageCount)))
+    QCOMPARE(inProgress(), QFileInfoList());
+    if (QFileInfo::exists(largeOut))
         QSKIP("the large file was finished before the cancel arrived");
+    QCOMPARE(FJob.ConvertNum, 1);
 }
 
 void WorkerTest::pausedWorkerStartsNoFile()
