@@ -46,6 +46,33 @@ std::int32_t outputFailed(const OutputFailure &failure, ConversionReport &report
     return NVPDF_CREATE_FAILED;
 }
 
+std::unique_ptr<TextFileWriter> writerFor(OutputFile &output, bool utf16, OutputFailure *failure)
+{
+    auto out = TextFileWriter::create(output.takeDescriptor(), utf16 ? OutputForm::Utf16Le : OutputForm::Utf8);
+    if (!out)
+        failure->reason = "Cannot write the output file: out of memory";
+    return out;
+}
+
+// Closes the written file and, when all of it was written, gives it its name.
+std::int32_t finishOutput(TextFileWriter &out, OutputFile &output, ConversionReport &report)
+{
+    OutputFailure failure;
+    switch (out.finish()) {
+    case FileState::Empty:
+        report.reason = std::string("Nothing reached the output file: ") + std::strerror(out.failureError());
+        return NVPDF_EMPTY_OUTPUT;
+    case FileState::WriteFailed:
+        failure.reason = std::string("Cannot write the output file: ") + std::strerror(out.failureError());
+        return outputFailed(failure, report);
+    case FileState::Complete:
+        break;
+    }
+    if (!output.commit(&failure))
+        return outputFailed(failure, report);
+    return NVPDF_OK;
+}
+
 } // namespace
 
 std::int32_t pageCountFrom(double value)
@@ -103,12 +130,7 @@ std::int32_t convertDocument(const ConversionRequest &request, const EngineFacto
     OutputFailure failure;
     std::unique_ptr<OutputFile> output =
         OutputFile::create(request.txtPath != nullptr ? request.txtPath : "", request.replace, &failure);
-    std::unique_ptr<TextFileWriter> out;
-    if (output)
-        out = TextFileWriter::create(output->takeDescriptor(),
-                                     request.utf16Output ? OutputForm::Utf16Le : OutputForm::Utf8);
-    if (output && !out)
-        failure.reason = "Cannot write the output file: out of memory";
+    std::unique_ptr<TextFileWriter> out = output ? writerFor(*output, request.utf16Output, &failure) : nullptr;
     if (!out)
         return outputFailed(failure, told);
     out->writeByteOrderMark();
@@ -125,19 +147,7 @@ std::int32_t convertDocument(const ConversionRequest &request, const EngineFacto
     // 8. Release the engine, then put the file in place once all of it was
     //    written.
     engine.reset();
-    switch (out->finish()) {
-    case FileState::Empty:
-        told.reason = std::string("Nothing reached the output file: ") + std::strerror(out->failureError());
-        return NVPDF_EMPTY_OUTPUT;
-    case FileState::WriteFailed:
-        failure.reason = std::string("Cannot write the output file: ") + std::strerror(out->failureError());
-        return outputFailed(failure, told);
-    case FileState::Complete:
-        break;
-    }
-    if (!output->commit(&failure))
-        return outputFailed(failure, told);
-    return NVPDF_OK;
+    return finishOutput(*out, *output, told);
 }
 
 } // namespace nvpdf
