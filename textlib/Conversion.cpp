@@ -119,8 +119,10 @@ std::int32_t convertDocument(const ConversionRequest &request, const EngineFacto
 
     // 4. The page count.
     const std::int32_t pageCount = pageCountFrom(engine->number(document, "length:pages"));
-    if (pageCount <= 0)
+    if (pageCount <= 0) {
+        told.reason = pageCount < 0 ? engine->errorText() : "The document has no pages";
         return NVPDF_NO_PAGES;
+    }
 
     // 5. The output file and its byte order mark.
     if (sameFile(request.pdfPath, request.txtPath)) {

@@ -428,6 +428,38 @@ private slots:
         QVERIFY(!exists(m_txt));
     }
 
+    // Every failure comes with the reason a caller can show.
+    void failureReasons_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("txt");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "out.txt" << int(NVPDF_OPEN_FAILED) << "No such file or directory";
+        QTest::newRow("not a PDF") << "notpdf" << "out.txt" << int(NVPDF_OPEN_FAILED) << "is not a PDF document";
+        QTest::newRow("no password") << "aes" << "out.txt" << int(NVPDF_OPEN_FAILED) << "password is required";
+        QTest::newRow("no pages") << "nopages" << "out.txt" << int(NVPDF_NO_PAGES) << "has no pages";
+        QTest::newRow("output folder missing") << "hello" << "no/such/out.txt" << int(NVPDF_CREATE_FAILED)
+                                               << "Cannot create a file in the output folder";
+    }
+    void failureReasons()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, txt);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        const std::map<QString, std::string> files{
+            {"missing", m_missing}, {"notpdf", m_notPdf}, {"aes", m_aes}, {"nopages", m_noPages}, {"hello", m_hello}};
+        const std::string out = path(txt.toStdString());
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(files.at(which).c_str(), out.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 result);
+        QVERIFY2(QString(report.reason).contains(reason), report.reason);
+        QCOMPARE(report.failedPages, 0);
+    }
+
     void documentWithoutPages()
     {
         std::vector<PageRange> ranges{{1, 1}};
