@@ -383,8 +383,10 @@ private slots:
         QTest::addColumn<QString>("attack");
         QTest::addColumn<QByteArray>("options");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("forms drawing forms, 4^20 draws") << "fan-out" << QByteArray("pagetimeout=0.2")
-                                                         << "took longer than the limit of 0.2 s";
+        // A second, not less: the plain page after it must fit in the limit
+        // on a loaded machine under the sanitizers.
+        QTest::newRow("forms drawing forms, 4^20 draws") << "fan-out" << QByteArray("pagetimeout=1")
+                                                         << "took longer than the limit of 1 s";
         QTest::newRow("a million saved graphics states") << "q-flood" << QByteArray("maxmemory=48M")
                                                          << "needs more memory than the limit of 48 MiB";
     }
