@@ -29,8 +29,8 @@ enum {
     NVPDF_ENGINE_FAILED = 1,      /* no engine handle could be made (or memory ran out before the
                                      page walk); the file is not touched */
     NVPDF_OPEN_FAILED = 2,        /* the engine could not open the document with openOptions
-                                     (missing, unreadable, damaged, not a PDF, wrong or no password);
-                                     the file is not touched */
+                                     (missing, unreadable, damaged, not a PDF, wrong or no password,
+                                     a malformed maxmemory or pagetimeout value); not touched */
     NVPDF_NO_PAGES = 3,           /* page count, truncated toward zero, not positive; not touched */
     NVPDF_CREATE_FAILED = 4,      /* the output file could not be created or written in full
                                      (folder missing, no permission, disk full, a write, flush or close
