@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(poppler-utils mupdf-tools time r-doc-pdf gnuplot-doc octave-doc)
+packages=(poppler-utils mupdf-tools time valgrind r-doc-pdf gnuplot-doc octave-doc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -13,7 +13,7 @@ std::optional<OptionList> parseOptions(const char *optlist, std::string &error)
 
 } // namespace
 
-EngineHandle::EngineHandle() : m_ctx(newQuietContext()) {}
+EngineHandle::EngineHandle() : m_ctx(newQuietContext(m_account.allocator())) {}
 
 // Handle-wide options are checked but have no effect: "searchpath" names
 // character maps, and MuPDF carries its own.
@@ -42,7 +42,7 @@ std::shared_ptr<ParsedDocument> EngineHandle::cachedOrParsed(const std::string &
 int EngineHandle::openDocument(const std::string &path, const char *optlist)
 {
     auto options = parseOptions(optlist, m_error);
-    if (!options)
+    if (!options || !m_limits.apply(*options, &m_error))
         return -1;
     auto open = std::make_unique<OpenDocument>();
     open->structureOnly = options->value("requiredmode") == "minimum";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoryAccount.h"
+#include "PageLimits.h"
 #include "PagePrefetcher.h"
 #include "ParsedDocument.h"
 #include "QuietContext.h"
@@ -49,7 +51,12 @@ private:
                                                    bool structureOnly);
     bool appendPage(OpenDocument &open, int pageNumber);
 
-    // Declared first so that everything parsed with it is released before it.
+    // The limits and the allocator first: the context allocates through them
+    // until it is dropped.
+    PageLimits m_limits;
+    MemoryAccount m_account{m_limits.memory()};
+    // Declared before the rest so that everything parsed with it is released
+    // before it.
     ContextPtr m_ctx;
     std::string m_error;
     std::map<int, std::unique_ptr<OpenDocument>> m_documents;
@@ -57,7 +64,7 @@ private:
     // The last parses, kept after their documents close, so that reopening an
     // unchanged file for every page costs a lookup instead of a parse.
     std::shared_ptr<ParsedDocument> m_cache[2];
-    PagePrefetcher m_pages;
+    PagePrefetcher m_pages{m_limits};
 };
 
 } // namespace tet

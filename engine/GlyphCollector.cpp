@@ -187,6 +187,12 @@ layout::Box toBox(const fz_rect &r)
 
 std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber, std::string *error)
 {
+    return collectPageText(ctx, doc, pageNumber, nullptr, error);
+}
+
+std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber,
+                                                fz_cookie *cookie, std::string *error)
+{
     Collection collection;
     fz_page *page = nullptr;
     fz_device *device = nullptr;
@@ -197,7 +203,7 @@ std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *do
         const fz_rect mediabox = fz_bound_page(ctx, page);
         collection.page.page = toBox(mediabox);
         device = newCollectorDevice(ctx, &collection, mediabox);
-        fz_run_page(ctx, page, device, fz_identity, nullptr);
+        fz_run_page(ctx, page, device, fz_identity, cookie);
         fz_close_device(ctx, device);
     }
     fz_always(ctx) {

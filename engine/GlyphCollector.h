@@ -17,5 +17,8 @@ namespace tet {
 // dropped; invisible text is kept.
 std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber,
                                                 std::string *error);
+// The same, with a cookie through which the interpretation can be stopped.
+std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber,
+                                                fz_cookie *cookie, std::string *error);
 
 } // namespace tet

@@ -1,6 +1,5 @@
 #include "PagePrefetcher.h"
 
-#include "GlyphCollector.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,7 +47,7 @@ bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<Par
 
 } // namespace
 
-PagePrefetcher::PagePrefetcher()
+PagePrefetcher::PagePrefetcher(PageLimits &limits) : m_limits(limits)
 {
     ++pageReaders;
 }
@@ -73,7 +72,7 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
             return std::move(page->text);
         }
     }
-    return collectPageText(ctx, doc->document(), pageNumber, error);
+    return m_limits.readPage(ctx, doc->document(), pageNumber, error);
 }
 
 bool PagePrefetcher::readingAhead() const
@@ -104,7 +103,7 @@ void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int page
 void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
 {
     try {
-        m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow);
+        m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow, m_limits);
         ++pageReaders;
     } catch (const std::system_error &) {
         // No thread to be had: the pages are read directly.

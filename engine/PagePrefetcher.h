@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageLimits.h"
 #include "ParsedDocument.h"
 #include "ReadAhead.h"
 #include "layout/PageText.h"
@@ -16,10 +17,10 @@ namespace tet {
 // the next ones of the same document are read on a second thread, as long
 // as the process has a core to spare for it; a page asked for out of turn is
 // read directly and the read-ahead resumes after it. Results and error texts
-// are those of collectPageText.
+// are those of PageLimits::readPage, within the handle's limits.
 class PagePrefetcher {
 public:
-    PagePrefetcher();
+    explicit PagePrefetcher(PageLimits &limits);
     ~PagePrefetcher();
     PagePrefetcher(const PagePrefetcher &) = delete;
     PagePrefetcher &operator=(const PagePrefetcher &) = delete;
@@ -38,6 +39,7 @@ private:
 
     // The parse the read-ahead belongs to; weak, so that it leaves with the
     // handle's cache, and never mistaken for a later parse at the same address.
+    PageLimits &m_limits;
     std::weak_ptr<ParsedDocument> m_doc;
     std::unique_ptr<ReadAhead> m_readAhead;
     int m_readsUntilReview = 0;

@@ -1,9 +1,12 @@
 #include "ParsedDocument.h"
 
+#include "PageTree.h"
+
 #include <mupdf/pdf.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,8 +123,10 @@ int ParsedDocument::pageCount(std::string *error)
         *error = std::string("Cannot count the pages: ") + fz_caught_message(m_ctx);
         return -1;
     }
-    m_pageCount = count;
-    return count;
+    // The tree's own count may claim pages that are not there; only pages
+    // the tree really holds are walked.
+    m_pageCount = std::min(count, countPageTreeLeaves(m_ctx, pdf_document_from_fz_document(m_ctx, m_doc), count));
+    return m_pageCount;
 }
 
 } // namespace tet

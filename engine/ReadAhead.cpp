@@ -1,6 +1,6 @@
 #include "ReadAhead.h"
 
-#include "GlyphCollector.h"
+#include "MemoryAccount.h"
 #include "ParsedDocument.h"
 #include "QuietContext.h"
 
@@ -11,30 +11,30 @@ namespace tet {
 namespace {
 
 // The thread's own MuPDF state; members in this order so that the parse is
-// dropped before its context.
+// dropped before its context, and the context before its allocator.
 struct OwnParse {
+    explicit OwnParse(MemoryBudget &budget) : account(budget) {}
+    MemoryAccount account;
     ContextPtr context;
     std::shared_ptr<ParsedDocument> parsed;
 };
 
 // An empty parse when the file no longer opens; its pages are then read
 // directly, and those reads report the failure.
-OwnParse openOwnParse(const std::string &path, const std::string &password)
+void openOwnParse(OwnParse &own, const std::string &path, const std::string &password)
 {
-    OwnParse own;
-    own.context = newQuietContext();
+    own.context = newQuietContext(own.account.allocator());
     if (!own.context)
-        return own;
+        return;
     std::string ignored;
     own.parsed = ParsedDocument::open(own.context.get(), path, password, false, &ignored);
-    return own;
 }
 
 } // namespace
 
-ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window)
+ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits)
     : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
-      m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
+      m_limits(limits), m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
 {
 }
 
@@ -67,7 +67,8 @@ std::optional<ReadPage> ReadAhead::take(int pageNumber)
 void ReadAhead::run()
 {
     try {
-        OwnParse own = openOwnParse(m_path, m_password);
+        OwnParse own(m_limits.memory());
+        openOwnParse(own, m_path, m_password);
         if (own.parsed)
             readPages(own.context.get(), own.parsed->document());
     } catch (...) {
@@ -91,7 +92,7 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
             page = wanted();
         }
         ReadPage read;
-        read.text = collectPageText(ctx, doc, page, &read.error);
+        read.text = m_limits.readPage(ctx, doc, page, &read.error);
         {
             std::lock_guard lock(m_mutex);
             if (page >= m_first && page < m_first + m_window)

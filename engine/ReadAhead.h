@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageLimits.h"
 #include "layout/PageText.h"
 
 #include <mupdf/fitz.h>
@@ -22,10 +23,11 @@ struct ReadPage {
 // Reads the pages after the last one taken on a thread of its own, with a
 // MuPDF context and a parse of the file of its own, because MuPDF contexts
 // and documents must not be shared between threads. At most `window` pages
-// wait to be taken, so memory stays flat however long the document.
+// wait to be taken, so memory stays flat however long the document. Pages
+// are read within the handle's limits, charged to its memory budget.
 class ReadAhead {
 public:
-    ReadAhead(std::string path, std::string password, int pageCount, int window);
+    ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits);
     ~ReadAhead();  // stops the thread, waiting for a page in progress
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -44,6 +46,7 @@ private:
     const std::string m_password;
     const int m_pageCount;
     const int m_window;
+    PageLimits &m_limits;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -31,7 +31,12 @@ TET_API void TET_delete(TET *tet);
 TET_API void TET_set_option(TET *tet, const char *optlist);
 
 /* Opens a PDF. filename is UTF-8; len 0 means NUL-terminated. optlist may be
- * NULL. Keys: password=..., requiredmode=minimum, tetml={...}.
+ * NULL. Keys: password=..., requiredmode=minimum, tetml={...}, and the
+ * handle's limits, which every open sets (a key left out sets its default):
+ * maxmemory=N (bytes MuPDF may hold for the handle, optional K, M or G;
+ * default 2G, 0 no limit) and pagetimeout=S (seconds one page may take to
+ * interpret, decimals allowed; default 60, 0 no limit). A page over either
+ * limit fails TET_process_page with a reason saying which.
  * Returns a document number >= 0, or -1 with the reason in TET_get_errmsg. */
 TET_API int TET_open_document(TET *tet, const char *filename, int len, const char *optlist);
 

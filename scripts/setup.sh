@@ -16,6 +16,8 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
   # checks the desktop entry
   desktop-file-utils
+  # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

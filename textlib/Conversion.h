@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConversionReport.h"
+#include "OutputFile.h"
 #include "nvpdf.h"
 
 #include <cstdint>
@@ -21,6 +23,7 @@ struct ConversionRequest {
     const std::int32_t *cancelFlag = nullptr;  // may be null: never cancelled
     bool writePageMarker = false;
     bool utf16Output = false;
+    ReplaceMode replace = ReplaceMode::Existing;
     std::string libraryFolder;          // "" when unknown: no search path is set
 };
 
@@ -28,10 +31,13 @@ struct ConversionRequest {
 using EngineFactory = std::function<std::unique_ptr<TextEngine>()>;
 
 // The getText algorithm over any engine; returns the result code
-// (NVPDF_OK ... NVPDF_CANCELLED). Everything acquired is released on every
-// exit. One deviation guards the input: when txtPath names the PDF file
-// itself, the call answers NVPDF_CREATE_FAILED without truncating it.
-std::int32_t convertDocument(const ConversionRequest &request, const EngineFactory &makeEngine);
+// (NVPDF_OK ... NVPDF_CANCELLED) and, when report is given, fills it.
+// Everything acquired is released on every exit. The text is written to a
+// new file that replaces txtPath only when the call succeeds; every other
+// result leaves txtPath as it was. When txtPath names the PDF file itself,
+// the call answers NVPDF_CREATE_FAILED.
+std::int32_t convertDocument(const ConversionRequest &request, const EngineFactory &makeEngine,
+                             ConversionReport *report = nullptr);
 
 // The engine's "length:pages" truncated toward zero; values beyond the 32-bit
 // range are clamped and NaN gives 0.

@@ -1,5 +1,6 @@
 #include "PageStep.h"
 
+#include "ConversionReport.h"
 #include "TetmlReader.h"
 #include "TextEngine.h"
 #include "TextFileWriter.h"
@@ -24,8 +25,9 @@ private:
 
 } // namespace
 
-PageStep::PageStep(TextEngine &engine, TetmlReader &reader, TextFileWriter &out, Settings settings)
-    : m_engine(engine), m_reader(reader), m_out(out), m_settings(std::move(settings))
+PageStep::PageStep(TextEngine &engine, TetmlReader &reader, TextFileWriter &out, ConversionReport &report,
+                   Settings settings)
+    : m_engine(engine), m_reader(reader), m_out(out), m_report(report), m_settings(std::move(settings))
 {
 }
 
@@ -39,6 +41,7 @@ PageOutcome PageStep::run(std::int32_t page)
         if (document < 0) {
             const char *message = m_engine.errorText();
             m_out.writeEngineMessage(message != nullptr ? message : "");
+            m_report.notePageFailure(page, message != nullptr ? message : "");
             return PageOutcome::Continue;
         }
         OpenDocument closeAtEnd(m_engine, document);
@@ -46,13 +49,17 @@ PageOutcome PageStep::run(std::int32_t page)
     } catch (...) {
         // Out of memory while parsing a huge page, say: the page keeps what
         // it wrote so far and the call goes on (single pages never fail it).
+        m_report.notePageFailure(page, "Out of memory");
         return PageOutcome::Continue;
     }
 }
 
 PageOutcome PageStep::convertOpenedPage(int document, std::int32_t page)
 {
-    m_engine.processPage(document, page, "granularity=page");
+    if (m_engine.processPage(document, page, "granularity=page") < 0) {
+        const char *message = m_engine.errorText();
+        m_report.notePageFailure(page, message != nullptr ? message : "");
+    }
     m_engine.processPage(document, 0, "tetml={trailer}");
     const char *tetml = m_engine.xmlData(document);
     return m_reader.writePage(tetml, m_out);

@@ -7,6 +7,7 @@
 
 namespace nvpdf {
 
+struct ConversionReport;
 class TetmlReader;
 class TextEngine;
 class TextFileWriter;
@@ -22,11 +23,14 @@ public:
         bool writePageMarker = false;
     };
 
-    PageStep(TextEngine &engine, TetmlReader &reader, TextFileWriter &out, Settings settings);
+    PageStep(TextEngine &engine, TetmlReader &reader, TextFileWriter &out, ConversionReport &report,
+             Settings settings);
 
     // Writes page (1..page count). A failed per-page open writes the engine's
     // error text with no line end and answers Continue; a TETML without any
     // node answers AbandonRange. The page's document is closed on every path.
+    // A page that cannot be opened, read or written in memory counts as a
+    // failed page of the report, with the engine's reason.
     PageOutcome run(std::int32_t page);
 
 private:
@@ -35,6 +39,7 @@ private:
     TextEngine &m_engine;
     TetmlReader &m_reader;
     TextFileWriter &m_out;
+    ConversionReport &m_report;
     Settings m_settings;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <iterator>
 #include <string>
 
@@ -46,20 +47,20 @@ void TextFileWriter::FileCloser::operator()(std::FILE *file) const
     std::fclose(file);
 }
 
-std::unique_ptr<TextFileWriter> TextFileWriter::create(const char *path, OutputForm form)
+std::unique_ptr<TextFileWriter> TextFileWriter::create(int descriptor, OutputForm form)
 {
-    if (path == nullptr || *path == '\0')
+    // "b": no translation by the C library.
+    std::unique_ptr<std::FILE, FileCloser> file(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr);
+    if (!file) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return nullptr;
-    // "b": no translation by the C library; "e": close-on-exec, so a program
-    // started meanwhile by the caller's process does not inherit the file.
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wbe"));
-    if (!file)
-        return nullptr;
-    return std::unique_ptr<TextFileWriter>(new TextFileWriter(std::move(file), path, form));
+    }
+    return std::unique_ptr<TextFileWriter>(new TextFileWriter(std::move(file), form));
 }
 
-TextFileWriter::TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, std::string path, OutputForm form)
-    : m_file(std::move(file)), m_path(std::move(path)), m_form(form)
+TextFileWriter::TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, OutputForm form)
+    : m_file(std::move(file)), m_form(form)
 {
 }
 
@@ -71,13 +72,17 @@ bool TextFileWriter::putBytes(const void *data, std::size_t size)
         return false;
     if (size == 0)
         return true;
-    std::size_t written = std::fwrite(data, 1, size, m_file.get());
-    m_bytesAccepted += written;
-    if (written != size) {
-        m_writeFailed = true;
+    if (std::fwrite(data, 1, size, m_file.get()) != size) {
+        noteFailure();
         return false;
     }
     return true;
+}
+
+void TextFileWriter::noteFailure()
+{
+    if (m_failureError == 0)
+        m_failureError = errno != 0 ? errno : EIO;
 }
 
 bool TextFileWriter::putLineEnd()
@@ -148,38 +153,24 @@ bool TextFileWriter::flush()
     if (!m_file)
         return false;
     if (std::fflush(m_file.get()) != 0) {
-        m_writeFailed = true;
+        noteFailure();
         return false;
     }
     return true;
 }
 
-bool TextFileWriter::finish()
+FileState TextFileWriter::finish()
 {
     if (!m_file)
-        return false;
+        return FileState::WriteFailed;
     flush();
-    struct stat opened {};
-    const bool statOk = fstat(fileno(m_file.get()), &opened) == 0;
-    const bool regular = statOk && S_ISREG(opened.st_mode);
-    std::uint64_t length = 0;
-    if (regular)
-        length = static_cast<std::uint64_t>(opened.st_size);
-    else if (!m_writeFailed && !std::ferror(m_file.get()))
-        length = m_bytesAccepted;
-
-    if (std::fclose(m_file.release()) != 0 && !regular)
-        length = 0;
-    if (length != 0)
-        return true;
-    if (regular) {
-        // Delete only the file this call wrote, not one that replaced it
-        // under the same name meanwhile.
-        struct stat named {};
-        if (stat(m_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            unlink(m_path.c_str());
-    }
-    return false;
+    struct stat written {};
+    const bool empty = ::fstat(fileno(m_file.get()), &written) == 0 && written.st_size == 0;
+    if (std::fclose(m_file.release()) != 0)
+        noteFailure();
+    if (empty)
+        return FileState::Empty;
+    return m_failureError == 0 ? FileState::Complete : FileState::WriteFailed;
 }
 
 } // namespace nvpdf

@@ -19,15 +19,22 @@ enum class OutputForm {
     Utf16Le,
 };
 
-// The output text file of one getText call. It is opened in binary mode and
+// How a finished output file ended.
+enum class FileState {
+    Complete,     // every byte written reached the file
+    Empty,        // not a byte reached the file
+    WriteFailed,  // a write, flush or close failed after some bytes had
+};
+
+// The output text file of one getText call. It is written in binary mode and
 // writes exactly the bytes of its form itself. Every write reports whether all
-// of its bytes were accepted; nothing is retried.
+// of its bytes were accepted; nothing is retried, and the first failure is
+// remembered for finish().
 class TextFileWriter {
 public:
-    // Creates (or truncates) the file at path, given as bytes (the locale's
-    // narrow encoding). Other processes may open it while it is written.
-    // Null when it cannot be created.
-    static std::unique_ptr<TextFileWriter> create(const char *path, OutputForm form);
+    // Writes to an open file descriptor, which the writer then owns. Null
+    // (with the descriptor closed) when it cannot be wrapped.
+    static std::unique_ptr<TextFileWriter> create(int descriptor, OutputForm form);
 
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter &) = delete;
@@ -48,12 +55,13 @@ public:
     // Hands everything written so far to the operating system.
     bool flush();
 
-    // Ends the file: flushes it and takes its length. A zero length closes
-    // and deletes the file and gives false; otherwise the file is closed and
-    // kept, and the result is true. A path that is not a regular file (a
-    // device, a pipe) is never deleted; its length counts as zero only when
-    // writing to it failed.
-    bool finish();
+    // Ends the file: flushes and closes it. Deleting or keeping it is up to
+    // the caller. No fsync: it cost 6-22 ms a file here, several times the
+    // budget of a conversion's overhead, and it guards only against power
+    // loss; a killed process loses nothing that write() accepted.
+    FileState finish();
+    // The system's error number of the first failure; 0 when none.
+    int failureError() const { return m_failureError; }
 
     // The marker text for page: 61 hyphens, "page N", 61 hyphens.
     static std::string pageMarkerText(std::int32_t page);
@@ -64,17 +72,16 @@ private:
         void operator()(std::FILE *file) const;
     };
 
-    TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, std::string path, OutputForm form);
+    TextFileWriter(std::unique_ptr<std::FILE, FileCloser> file, OutputForm form);
 
     bool putBytes(const void *data, std::size_t size);
     bool putText(std::string_view utf8Text);
     bool putLineEnd();
+    void noteFailure();
 
     std::unique_ptr<std::FILE, FileCloser> m_file;
-    std::string m_path;
     OutputForm m_form;
-    bool m_writeFailed = false;
-    std::uint64_t m_bytesAccepted = 0;
+    int m_failureError = 0;
 };
 
 } // namespace nvpdf

@@ -3,8 +3,6 @@
 #include "PdfProbe.h"
 #include "nvpdf.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 FileReport convertJob(const ConversionJob &job, const TextFormat &format, const std::int32_t *stopFlag)
@@ -17,8 +15,6 @@ FileReport convertJob(const ConversionJob &job, const TextFormat &format, const 
                 job.openOptions.isEmpty() ? nullptr : job.openOptions.constData(), stopFlag, 0, nullptr,
                 format.pageMarkers ? 1 : 0, format.utf16 ? 1 : 0);
     report.outcome = outcomeOfResultCode(result);
-    if (report.outcome == FileOutcome::Cancelled)
-        QFile::remove(job.output);
     if (report.outcome == FileOutcome::Converted)
         report.pages = pagesWithin(job.pages, job.pageCount);
     return report;

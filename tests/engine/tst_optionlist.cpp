@@ -1,3 +1,4 @@
+#include "LimitOptions.h"
 #include "OptionList.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ private slots:
     void rejectsMalformedLists();
     void quotedValuesRoundTrip_data();
     void quotedValuesRoundTrip();
+    void limitValues_data();
+    void limitValues();
 };
 
 void OptionListTest::parsesValues_data()
@@ -78,6 +81,43 @@ void OptionListTest::quotedValuesRoundTrip()
     QCOMPARE(list->value("password"), raw);
     QVERIFY(!list->has("requiredmode"));
     QVERIFY(list->has("tetml"));
+}
+
+// The values of maxmemory (bytes) and pagetimeout (milliseconds); -1 where
+// the text is refused.
+void OptionListTest::limitValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("millis");
+    QTest::newRow("plain number") << "60" << qint64(60) << qint64(60000);
+    QTest::newRow("zero") << "0" << qint64(0) << qint64(0);
+    QTest::newRow("kibibytes") << "4k" << qint64(4096) << qint64(-1);
+    QTest::newRow("mebibytes") << "48M" << qint64(48) * 1024 * 1024 << qint64(-1);
+    QTest::newRow("gibibytes") << "2G" << (qint64(2) << 30) << qint64(-1);
+    QTest::newRow("fraction of a second") << "0.25" << qint64(-1) << qint64(250);
+    QTest::newRow("below a millisecond") << "0.0004" << qint64(-1) << qint64(0);
+    QTest::newRow("a year") << "31536000" << qint64(31536000) << qint64(31536000000);
+    QTest::newRow("past a year") << "31536001" << qint64(31536001) << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1) << qint64(-1);
+    QTest::newRow("negative") << "-1" << qint64(-1) << qint64(-1);
+    QTest::newRow("unit alone") << "M" << qint64(-1) << qint64(-1);
+    QTest::newRow("two units") << "1MB" << qint64(-1) << qint64(-1);
+    QTest::newRow("point without digits") << "5." << qint64(-1) << qint64(-1);
+    QTest::newRow("beyond 64 bits") << "18446744073709551616" << qint64(-1) << qint64(-1);
+    QTest::newRow("gibibytes beyond 64 bits") << "17179869184G" << qint64(-1) << qint64(-1);
+}
+
+void OptionListTest::limitValues()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, millis);
+    const std::string value = text.toStdString();
+    const auto byteCount = tet::parseByteCount(value);
+    QCOMPARE(byteCount ? qint64(*byteCount) : qint64(-1), bytes);
+    const auto seconds = tet::parseSeconds(value);
+    QCOMPARE(seconds ? qint64(seconds->count()) : qint64(-1), millis);
 }
 
 QTEST_APPLESS_MAIN(OptionListTest)

@@ -70,7 +70,8 @@ private:
     tet::ContextPtr m_directCtx = tet::newQuietContext();
     std::shared_ptr<tet::ParsedDocument> m_doc;
     std::shared_ptr<tet::ParsedDocument> m_direct;
-    tet::PagePrefetcher m_prefetcher;  // last, so that it stops before the parses go
+    tet::PageLimits m_limits;
+    tet::PagePrefetcher m_prefetcher{m_limits};  // last, so that it stops before the parses go
 };
 
 // Pages that differ in length and wording, so that a page handed out for
@@ -196,7 +197,8 @@ void PagePrefetchTest::readAheadHandsOutTheFollowingPages()
     pdf.userPassword = "open sesame";
     const std::string file = path("locked.pdf");
     QVERIFY(fixture::writePdf(file, pdf));
-    tet::ReadAhead ahead(file, "open sesame", 6, 2);
+    tet::PageLimits limits;
+    tet::ReadAhead ahead(file, "open sesame", 6, 2, limits);
     QVERIFY(!ahead.take(1));  // nothing is read before a page is asked for
     for (int page = 2; page <= 6; ++page) {
         auto read = ahead.take(page);
@@ -208,7 +210,7 @@ void PagePrefetchTest::readAheadHandsOutTheFollowingPages()
     QVERIFY(!ahead.take(6));  // out of turn again, not one past the page before
 
     // A parse that fails leaves every page to direct reads, which report it.
-    tet::ReadAhead wrongPassword(file, "not the password", 6, 2);
+    tet::ReadAhead wrongPassword(file, "not the password", 6, 2, limits);
     QVERIFY(!wrongPassword.take(1));
     QVERIFY(!wrongPassword.take(2));
 }
@@ -239,9 +241,10 @@ void PagePrefetchTest::readAheadTakesOnlyIdleCores()
     QVERIFY(readOn(1));
     QVERIFY(reading.readingAhead());
     {
+        tet::PageLimits limits;
         std::vector<std::unique_ptr<tet::PagePrefetcher>> otherHandles;
         for (unsigned i = 0; i < cores; ++i)
-            otherHandles.push_back(std::make_unique<tet::PagePrefetcher>());
+            otherHandles.push_back(std::make_unique<tet::PagePrefetcher>(limits));
         QVERIFY(readOn(reviewInterval));
         QVERIFY(!reading.readingAhead());
     }

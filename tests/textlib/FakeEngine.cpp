@@ -60,7 +60,7 @@ int FakeEngine::processPage(int document, int page, const char *optionList)
     m_lastPage[document] = page;
     if (m_script.onProcessPage)
         m_script.onProcessPage(page);
-    return 1;
+    return m_script.failingPages.count(page) ? -1 : 1;
 }
 
 const char *FakeEngine::xmlData(int document)

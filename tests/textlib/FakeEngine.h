@@ -15,6 +15,7 @@
 struct FakeScript {
     double pageCount = 1;
     std::set<int> failingOpens;       // ordinals of openDocument calls that fail (0: the first open)
+    std::set<int> failingPages;       // page numbers whose processPage answers -1
     std::string errorText = "Fake engine error";
     // TETML per page number; a page missing here gets one paragraph "Page N";
     // std::nullopt makes xmlData answer null for that page.

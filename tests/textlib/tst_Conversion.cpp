@@ -250,6 +250,39 @@ private slots:
         }
     }
 
+    // Pages that cannot be opened or read are counted, the first with the
+    // engine's reason; the call still succeeds with the other pages.
+    void failedPagesAreCounted_data()
+    {
+        QTest::addColumn<QList<int>>("failingOpens");
+        QTest::addColumn<QList<int>>("failingPages");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("first");
+        QTest::newRow("none") << QList<int>{} << QList<int>{} << 0 << 0;
+        QTest::newRow("per-page open of page 2") << QList<int>{2} << QList<int>{} << 1 << 2;
+        QTest::newRow("pages 3 and 4 unreadable") << QList<int>{} << QList<int>{3, 4} << 2 << 3;
+        QTest::newRow("both kinds") << QList<int>{4} << QList<int>{2} << 2 << 2;
+    }
+    void failedPagesAreCounted()
+    {
+        QFETCH(QList<int>, failingOpens);
+        QFETCH(QList<int>, failingPages);
+        QFETCH(int, failed);
+        QFETCH(int, first);
+        FakeScript script;
+        script.pageCount = 5;
+        script.failingOpens = {failingOpens.begin(), failingOpens.end()};
+        script.failingPages = {failingPages.begin(), failingPages.end()};
+        script.errorText = "Cannot read that page";
+        FakeLog log;
+        std::vector<PageRange> ranges{{1, 5}};
+        nvpdf::ConversionReport report;
+        QCOMPARE(nvpdf::convertDocument(request(ranges), FakeEngine::factory(script, log), &report), NVPDF_OK);
+        QCOMPARE(report.failedPages, failed);
+        QCOMPARE(report.firstFailedPage, first);
+        QCOMPARE(QString::fromStdString(report.reason), failed ? QString("Cannot read that page") : QString());
+    }
+
     // TETML without any node: "NO XML Child!!!", the rest of that range is
     // skipped, the next range goes on.
     void noXmlChildAbandonsTheRange()
@@ -288,7 +321,8 @@ private slots:
         QCOMPARE(output(), expected::TextFile(false).bom().bytes());
     }
 
-    void cancelBeforeTheCallKeepsTheBom()
+    // A cancelled call discards what it wrote and leaves an earlier file.
+    void cancelKeepsThePreviousFile()
     {
         for (bool utf16 : {false, true}) {
             FakeScript script;
@@ -299,8 +333,9 @@ private slots:
             ConversionRequest r = request(ranges);
             r.cancelFlag = &cancel;
             r.utf16Output = utf16;
+            QVERIFY(fixture::writeBytes(m_txt, "previous"));
             QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), NVPDF_CANCELLED);
-            QCOMPARE(output(), expected::TextFile(utf16).bom().bytes());
+            QCOMPARE(output(), QByteArray("previous"));
             QCOMPARE(log.enginesAlive, 0);
             QCOMPARE(log.openDocuments, 0);
         }
@@ -332,7 +367,10 @@ private slots:
         ConversionRequest r = request(ranges);
         r.cancelFlag = &cancel;
         QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), result);
-        QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
+        if (result == NVPDF_CANCELLED)
+            QVERIFY(!exists(m_txt));
+        else
+            QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
     }
 
     void rangeCountZeroNeverReadsTheFlag()

@@ -1,18 +1,24 @@
 // getText end to end: libnvpdf.so over the real engine, with PDFs made by
 // the fixture maker.
 #include "ExpectedText.h"
+#include "HostilePdf.h"
 #include "PdfFixture.h"
 #include "RangeTable.h"
 #include "nvpdf.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <limits>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -24,6 +30,38 @@ bool exists(const std::string &path)
     return stat(path.c_str(), &st) == 0;
 }
 
+
+// Names in folder beside the given ones: leftovers of a conversion.
+QStringList strayFiles(const QString &folder, const QStringList &expected)
+{
+    QStringList stray = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : expected)
+        stray.removeAll(name);
+    return stray;
+}
+
+// A small tmpfs mounted for the lifetime of the object; mounted() is false
+// where the machine does not let this process mount.
+class SmallTmpfs {
+public:
+    SmallTmpfs(const std::string &folder, const char *size) : m_folder(folder)
+    {
+        m_mounted = ::mkdir(folder.c_str(), 0700) == 0
+                    && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallTmpfs()
+    {
+        if (m_mounted)
+            ::umount(m_folder.c_str());
+    }
+    SmallTmpfs(const SmallTmpfs &) = delete;
+    SmallTmpfs &operator=(const SmallTmpfs &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
 
 fixture::PdfSpec pdfOf(std::vector<std::vector<std::string>> pages)
 {
@@ -204,7 +242,10 @@ private slots:
             std::vector<PageRange> array = toRanges(ranges);
             const std::int32_t flag = cancel;
             QCOMPARE(convert(m_numbered10, array, nullptr, false, utf16, &flag), result);
-            QCOMPARE(output(), numberedPages(utf16, false, from, to).bytes());
+            if (result == NVPDF_CANCELLED)
+                QVERIFY(!exists(m_txt));
+            else
+                QCOMPARE(output(), numberedPages(utf16, false, from, to).bytes());
             QCOMPARE(fromRanges(array), after);
         }
     }
@@ -310,6 +351,117 @@ private slots:
         }
     }
 
+    // Only the pages the page tree really holds are walked, whatever its
+    // /Count claims and however it refers back to itself.
+    void pageTreeDecidesThePageCount_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("/Count 1000000") << "1000000";
+        QTest::newRow("/Count 2147483647") << "2147483647";
+        QTest::newRow("/Count 99999999999") << "99999999999";
+        QTest::newRow("kids hold the tree itself") << "self";
+    }
+    void pageTreeDecidesThePageCount()
+    {
+        QFETCH(QString, tree);
+        const std::string pdf = path("tree.pdf");
+        QVERIFY(tree == "self" ? fixture::writeSelfReferencingTreePdf(pdf)
+                               : fixture::writeClaimedCountPdf(pdf, tree.toLongLong()));
+        std::vector<PageRange> ranges{{1, std::numeric_limits<std::int32_t>::max()}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(pdf.c_str(), m_txt.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 1, 0),
+                 NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().marker(1).paragraph("Hello").bytes());
+        QCOMPARE(report.failedPages, 0);
+    }
+
+    // A page over the memory or time limit is a failed page with its
+    // reason; the pages after it are converted as usual.
+    void hostilePageFailsAndTheRestGoesOn_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("reason");
+        // A second, not less: the plain page after it must fit in the limit
+        // on a loaded machine under the sanitizers.
+        QTest::newRow("forms drawing forms, 4^20 draws") << "fan-out" << QByteArray("pagetimeout=1")
+                                                         << "took longer than the limit of 1 s";
+        QTest::newRow("a million saved graphics states") << "q-flood" << QByteArray("maxmemory=48M")
+                                                         << "needs more memory than the limit of 48 MiB";
+    }
+    void hostilePageFailsAndTheRestGoesOn()
+    {
+        QFETCH(QString, attack);
+        QFETCH(QByteArray, options);
+        QFETCH(QString, reason);
+        const std::string pdf = path(attack.toStdString() + ".pdf");
+        QVERIFY(attack == "fan-out" ? fixture::writeFormFanOutPdf(pdf, 20, 4)
+                                    : fixture::writeStateFloodPdf(pdf, 1000000));
+        std::vector<PageRange> ranges{{1, 2}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(pdf.c_str(), m_txt.c_str(), ranges.data(), 1, options.constData(), &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 1, 0),
+                 NVPDF_OK);
+        QCOMPARE(report.failedPages, 1);
+        QCOMPARE(report.firstFailedPage, 1);
+        QVERIFY2(QString(report.reason).contains(reason), report.reason);
+        QCOMPARE(output(), expected::TextFile(false).bom().marker(1).marker(2).paragraph("Page 2").bytes());
+    }
+
+    void malformedLimitsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("memory without digits") << QByteArray("maxmemory=lots");
+        QTest::newRow("memory with an unknown unit") << QByteArray("maxmemory=2T");
+        QTest::newRow("memory beyond 64 bits") << QByteArray("maxmemory=99999999999999999999");
+        QTest::newRow("negative time") << QByteArray("pagetimeout=-1");
+        QTest::newRow("time with a unit") << QByteArray("pagetimeout=5s");
+    }
+    void malformedLimitsAreRefused()
+    {
+        QFETCH(QByteArray, options);
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(m_hello.c_str(), m_txt.c_str(), ranges.data(), 1, options.constData(), &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 NVPDF_OPEN_FAILED);
+        QVERIFY2(QString(report.reason).contains(options.left(options.indexOf('='))), report.reason);
+        QVERIFY(!exists(m_txt));
+    }
+
+    // Every failure comes with the reason a caller can show.
+    void failureReasons_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("txt");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "out.txt" << int(NVPDF_OPEN_FAILED) << "No such file or directory";
+        QTest::newRow("not a PDF") << "notpdf" << "out.txt" << int(NVPDF_OPEN_FAILED) << "is not a PDF document";
+        QTest::newRow("no password") << "aes" << "out.txt" << int(NVPDF_OPEN_FAILED) << "password is required";
+        QTest::newRow("no pages") << "nopages" << "out.txt" << int(NVPDF_NO_PAGES) << "has no pages";
+        QTest::newRow("output folder missing") << "hello" << "no/such/out.txt" << int(NVPDF_CREATE_FAILED)
+                                               << "Cannot create a file in the output folder";
+    }
+    void failureReasons()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, txt);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        const std::map<QString, std::string> files{
+            {"missing", m_missing}, {"notpdf", m_notPdf}, {"aes", m_aes}, {"nopages", m_noPages}, {"hello", m_hello}};
+        const std::string out = path(txt.toStdString());
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(files.at(which).c_str(), out.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 result);
+        QVERIFY2(QString(report.reason).contains(reason), report.reason);
+        QCOMPARE(report.failedPages, 0);
+    }
+
     void documentWithoutPages()
     {
         std::vector<PageRange> ranges{{1, 1}};
@@ -358,6 +510,126 @@ private slots:
         QVERIFY(fixture::writeBytes(m_txt, std::string(10000, 'x')));
         std::vector<PageRange> ranges{{1, 1}};
         QCOMPARE(convert(m_hello, ranges), NVPDF_OK);
+        QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
+    }
+
+    // What stands at the output name before the call, and what the call must
+    // leave: a link is replaced itself and its target stays untouched (or
+    // uncreated); something that is not a regular file is refused at once.
+    void outputNameKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("link to another file") << "link" << int(NVPDF_OK);
+        QTest::newRow("dangling link") << "dangling" << int(NVPDF_OK);
+        QTest::newRow("named pipe") << "fifo" << int(NVPDF_CREATE_FAILED);
+        QTest::newRow("folder") << "folder" << int(NVPDF_CREATE_FAILED);
+        QTest::newRow("device") << "device" << int(NVPDF_CREATE_FAILED);
+    }
+    void outputNameKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        QTemporaryDir folder;
+        const std::string out = folder.path().toStdString() + "/out.txt";
+        const std::string target = m_dir.path().toStdString() + "/target-" + kind.toStdString();
+        ::unlink(target.c_str());
+        if (kind == "link") {
+            QVERIFY(fixture::writeBytes(target, "someone else's file"));
+            QCOMPARE(::symlink(target.c_str(), out.c_str()), 0);
+        } else if (kind == "dangling") {
+            QCOMPARE(::symlink(target.c_str(), out.c_str()), 0);
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(out.c_str(), 0600), 0);
+        } else if (kind == "folder") {
+            QCOMPARE(::mkdir(out.c_str(), 0700), 0);
+        }
+        const std::string name = kind == "device" ? std::string("/dev/full") : out;
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(m_hello.c_str(), name.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 result);
+        struct stat st {};
+        QCOMPARE(::lstat(name.c_str(), &st), 0);
+        if (result == NVPDF_OK) {
+            QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(QByteArray::fromStdString(fixture::readBytes(out)),
+                     expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
+            QCOMPARE(fixture::readBytes(target), std::string(kind == "link" ? "someone else's file" : ""));
+            QCOMPARE(exists(target), kind == "link");
+        } else {
+            QVERIFY(!S_ISREG(st.st_mode));
+            QVERIFY2(std::string(report.reason).find("not a regular file") != std::string::npos, report.reason);
+        }
+        QCOMPARE(strayFiles(folder.path(), {"out.txt"}), QStringList());
+    }
+
+    // A new file takes its mode from the umask, as any file the user creates.
+    void outputModeFromUmask()
+    {
+        const mode_t saved = ::umask(027);
+        std::vector<PageRange> ranges{{1, 1}};
+        const std::int32_t result = convert(m_hello, ranges);
+        ::umask(saved);
+        QCOMPARE(result, NVPDF_OK);
+        struct stat st {};
+        QCOMPARE(::stat(m_txt.c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    }
+
+    // A full disk fails the call; the previous file stays as it was and no
+    // partial file is left.
+    void diskFullKeepsThePreviousFile()
+    {
+        const std::string big = path("big.pdf");
+        QVERIFY(fixture::writeNumberedPdf(big, 300));
+        const std::string mountPoint = path("small-disk");
+        SmallTmpfs disk(mountPoint, "16k");
+        if (!disk.mounted())
+            QSKIP("cannot mount a tmpfs here (needs root or CAP_SYS_ADMIN)");
+        const std::string out = mountPoint + "/out.txt";
+        QVERIFY(fixture::writeBytes(out, "previous"));
+        for (bool utf16 : {false, true}) {
+            std::vector<PageRange> ranges{{1, 300}};
+            NvpdfReport report{};
+            QCOMPARE(getTextReport(big.c_str(), out.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                                   NVPDF_REPLACE_EXISTING, &report, 1, utf16 ? 1 : 0),
+                     NVPDF_CREATE_FAILED);
+            QVERIFY2(std::string(report.reason).find(std::strerror(ENOSPC)) != std::string::npos, report.reason);
+            QCOMPARE(fixture::readBytes(out), std::string("previous"));
+            QCOMPARE(strayFiles(QString::fromStdString(mountPoint), {"out.txt"}), QStringList());
+        }
+    }
+
+    // Cancelled: the previous file stays, nothing is left beside it.
+    void cancelKeepsThePreviousFile()
+    {
+        QVERIFY(fixture::writeBytes(m_txt, "previous"));
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const std::int32_t flag = 1;
+        std::vector<PageRange> ranges{{1, 10}};
+        QCOMPARE(convert(m_numbered10, ranges, nullptr, true, false, &flag), NVPDF_CANCELLED);
+        QCOMPARE(fixture::readBytes(m_txt), std::string("previous"));
+        QCOMPARE(strayFiles(m_dir.path(), before), QStringList());
+    }
+
+    // Asked not to replace, the call leaves a file at the name as it is.
+    void keepExisting()
+    {
+        QVERIFY(fixture::writeBytes(m_txt, "previous"));
+        std::vector<PageRange> ranges{{1, 1}};
+        NvpdfReport report{};
+        QCOMPARE(getTextReport(m_hello.c_str(), m_txt.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_KEEP_EXISTING, &report, 0, 0),
+                 NVPDF_CREATE_FAILED);
+        QCOMPARE(report.outputExists, 1);
+        QCOMPARE(fixture::readBytes(m_txt), std::string("previous"));
+        ::unlink(m_txt.c_str());
+        QCOMPARE(getTextReport(m_hello.c_str(), m_txt.c_str(), ranges.data(), 1, nullptr, &m_noCancel,
+                               NVPDF_KEEP_EXISTING, &report, 0, 0),
+                 NVPDF_OK);
+        QCOMPARE(report.outputExists, 0);
         QCOMPARE(output(), expected::TextFile(false).bom().paragraphs({"Hello", "World"}).bytes());
     }
 

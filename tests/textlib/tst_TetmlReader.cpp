@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+
 using nvpdf::OutputForm;
 using nvpdf::PageOutcome;
 using nvpdf::TetmlReader;
@@ -27,6 +29,15 @@ QByteArray page(const QByteArray &content)
 
 } // namespace
 
+namespace {
+
+int openForWriting(const std::string &path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+} // namespace
+
 class TestTetmlReader : public QObject {
     Q_OBJECT
 
@@ -36,11 +47,11 @@ private:
     QByteArray run(TetmlReader &reader, const char *tetml, OutputForm form, PageOutcome *outcome)
     {
         const std::string file = (m_dir.path() + "/page.txt").toStdString();
-        auto out = TextFileWriter::create(file.c_str(), form);
+        auto out = TextFileWriter::create(openForWriting(file), form);
         if (!out)
             return "<create failed>";
         *outcome = reader.writePage(tetml, *out);
-        out->finish();  // deletes the file when nothing was written
+        out->finish();
         return QByteArray::fromStdString(fixture::readBytes(file));
     }
 
@@ -173,7 +184,7 @@ private slots:
     void flushBeforeEveryParagraph()
     {
         const std::string file = (m_dir.path() + "/flush.txt").toStdString();
-        auto out = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
+        auto out = TextFileWriter::create(openForWriting(file), OutputForm::Utf8);
         QVERIFY(out);
         out->writeByteOrderMark();
         TetmlReader reader;
@@ -181,7 +192,7 @@ private slots:
                              .constData(),
                          *out);
         QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF" "A\r\n\r\nB\r\n\r\n"));
-        QVERIFY(out->finish());
+        QCOMPARE(out->finish(), nvpdf::FileState::Complete);
         QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF" "A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
     }
 

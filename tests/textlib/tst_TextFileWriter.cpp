@@ -1,4 +1,4 @@
-// The two output forms, byte for byte, and the file's lifecycle.
+// The two output forms, byte for byte, and how a file ends.
 #include "ExpectedText.h"
 #include "PdfFixture.h"
 #include "TextFileWriter.h"
@@ -24,11 +24,35 @@ QByteArray bytes(const char *data, int size)
     return QByteArray(data, size);
 }
 
-bool exists(const std::string &path)
+int openForWriting(const std::string &path)
 {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 }
+
+// Lowers the file size limit while it lives; writes beyond it fail with
+// EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    struct rlimit m_saved {};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -46,7 +70,7 @@ private:
     QByteArray writeAndRead(OutputForm form, Write write)
     {
         const std::string file = path("out.txt");
-        auto writer = TextFileWriter::create(file.c_str(), form);
+        auto writer = TextFileWriter::create(openForWriting(file), form);
         if (!writer)
             return "<create failed>";
         write(*writer);
@@ -140,114 +164,39 @@ private slots:
                  expected::utf16le("NO XML Child!!!") + bytes("\r\0\n\0", 4) + expected::utf16le("Bad\nthing!"));
     }
 
-    void createReplacesAnExistingFile()
+    void createFailsWithoutADescriptor()
     {
-        const std::string file = path("replace.txt");
-        QVERIFY(fixture::writeBytes(file, "old content that is longer"));
-        auto writer = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
-        QVERIFY(writer);
-        writer->writeByteOrderMark();
-        QVERIFY(writer->finish());
-        QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF"));
+        QVERIFY(!TextFileWriter::create(-1, OutputForm::Utf8));
     }
 
-    void createFails_data()
+    // How finish() tells a complete file from one whose writes failed before
+    // or after their first byte reached it (file size limit in bytes).
+    void finishTellsWhatReachedTheFile_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("folder missing") << "missing/out.txt";
-        QTest::newRow("empty path") << "";
-        QTest::newRow("path is a folder") << ".";
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no limit") << -1 << int(nvpdf::FileState::Complete) << 0;
+        QTest::newRow("nothing fits") << 0 << int(nvpdf::FileState::Empty) << EFBIG;
+        QTest::newRow("the byte order mark fits") << 2 << int(nvpdf::FileState::WriteFailed) << EFBIG;
     }
-    void createFails()
+    void finishTellsWhatReachedTheFile()
     {
-        QFETCH(QString, name);
-        const std::string file = name.isEmpty() ? std::string() : path(name.toUtf8().constData());
-        QVERIFY(!TextFileWriter::create(file.c_str(), OutputForm::Utf8));
-        QVERIFY(!TextFileWriter::create(nullptr, OutputForm::Utf16Le));
-    }
-
-    void openFileIsReadableByOthersWhileWritten()
-    {
-        const std::string file = path("shared.txt");
-        auto writer = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
-        QVERIFY(writer);
-        writer->writeByteOrderMark();
-        writer->writeParagraph("first");
-        QVERIFY(writer->flush());
-        // Another reader sees what was flushed while the writer still holds it.
-        QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF" "first\r\n\r\n"));
-        QVERIFY(writer->finish());
-    }
-
-    void finishDeletesAnEmptyFile()
-    {
-        const std::string file = path("empty.txt");
-        auto writer = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
-        QVERIFY(writer);
-        QVERIFY(exists(file));
-        QVERIFY(!writer->finish());
-        QVERIFY(!exists(file));
-    }
-
-    void finishKeepsAFileReplacedUnderItsName()
-    {
-        const std::string file = path("swapped.txt");
-        auto writer = TextFileWriter::create(file.c_str(), OutputForm::Utf8);
-        QVERIFY(writer);
-        QCOMPARE(::unlink(file.c_str()), 0);
-        QVERIFY(fixture::writeBytes(file, ""));  // someone else's empty file now
-        QVERIFY(!writer->finish());
-        QVERIFY(exists(file));
-    }
-
-    // Nothing accepted by a regular file (file size limit 0): deleted.
-    void finishDeletesAFileWhoseWritesFailed()
-    {
+        QFETCH(int, limit);
+        QFETCH(int, state);
+        QFETCH(int, error);
         const std::string file = path("limited.txt");
-        struct rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit zero = saved;
-        zero.rlim_cur = 0;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &zero), 0);
-        bool finished = true;
+        auto writer = TextFileWriter::create(openForWriting(file), OutputForm::Utf16Le);
+        QVERIFY(writer);
+        nvpdf::FileState finished;
         {
-            auto writer = TextFileWriter::create(file.c_str(), OutputForm::Utf16Le);
-            if (writer) {
-                writer->writeByteOrderMark();
-                writer->writeParagraph("text");
-                finished = writer->finish();
-            }
-        }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-        QVERIFY(!finished);
-        QVERIFY(!exists(file));
-    }
-
-    // A path that is not a regular file is never deleted.
-    void finishNeverDeletesAPipe()
-    {
-        const std::string fifo = path("pipe");
-        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
-        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        {
-            auto writer = TextFileWriter::create(fifo.c_str(), OutputForm::Utf8);
-            QVERIFY(writer);
-            QVERIFY(!writer->finish());  // nothing written: counts as empty
-        }
-        QVERIFY(exists(fifo));
-        {
-            auto writer = TextFileWriter::create(fifo.c_str(), OutputForm::Utf8);
-            QVERIFY(writer);
+            FileSizeLimit fileSize(limit < 0 ? RLIM_INFINITY : rlim_t(limit));
             writer->writeByteOrderMark();
-            QVERIFY(writer->finish());
+            writer->writeParagraph("text");
+            finished = writer->finish();
         }
-        char buffer[8] = {};
-        QCOMPARE(::read(reader, buffer, sizeof buffer), ssize_t(3));
-        ::close(reader);
-        QVERIFY(exists(fifo));
+        QCOMPARE(int(finished), state);
+        QCOMPARE(writer->failureError(), error);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "PdfFixture.h"
 #include "nvpdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -220,13 +221,17 @@ void ConversionRunTest::cancelDuringAFileRemovesItsPartialText()
     RecordingObserver observer;
     std::atomic<bool> done{false};
 
+    // The large file is written under a temporary name until it is complete.
+    const auto inProgress = [this] {
+        return QDir(m_dir->path()).entryInfoList({QStringLiteral(".nvpdf-*.part")}, QDir::Files | QDir::Hidden);
+    };
     std::vector<FileReport> reports;
     std::thread worker([&] {
         reports = run(observer);
         done = true;
     });
     // Cancel once the large file has text on disk.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(largeOut).size() > 64 || done, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((!inProgress().isEmpty() && inProgress().first().size() > 64) || done, 60000);
     m_control->requestStop();
     worker.join();
 
@@ -236,6 +241,7 @@ void ConversionRunTest::cancelDuringAFileRemovesItsPartialText()
     QCOMPARE(reports[1].outcome, FileOutcome::Cancelled);
     // No text file may look complete when it is not.
     QVERIFY(!QFileInfo::exists(largeOut));
+    QCOMPARE(inProgress(), QFileInfoList());
 }
 
 void ConversionRunTest::pausedWorkerStartsNoFile()

@@ -338,22 +338,25 @@ void ConversionTest::noOnTheStopQuestionContinues()
     int stepsWhileAsked = -1;
     int stepsAfterWaiting = -1;
     m_driver->enqueue([&](QWidget* box) {
+        // Outputs finished or in progress (under a hidden temporary name).
         const auto existing = [this] {
-            return QDir(m_dir->filePath(QStringLiteral("out"))).entryList(QDir::Files);
+            return QDir(m_dir->filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
         };
         outputsWhileAsked = existing();
         stepsWhileAsked = m_window->progress->sg_progress->value();
-        // While the user decides, no step lands and no further file starts.
+        // While the user decides, no step lands and no further file starts
+        // (the one in progress may finish and take its name).
         QTest::qWait(400);
         stepsAfterWaiting = m_window->progress->sg_progress->value();
-        QCOMPARE(existing(), outputsWhileAsked);
+        QCOMPARE(existing().size(), outputsWhileAsked.size());
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
     });
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
 
     m_window->convert();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out("1.txt")), ConversionTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_dir->filePath(QStringLiteral("out"))).isEmpty(QDir::Files | QDir::Hidden),
+                             ConversionTimeout);
     m_window->progress->btn_cancel->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->controller->isBusy(), ConversionTimeout);
 

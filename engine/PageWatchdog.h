@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mupdf/fitz.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace tet {
+
+// Stops page interpretations that run past their deadline by setting the
+// abort field of the cookie MuPDF checks between operators. One thread per
+// engine handle, started with the first page watched.
+class PageWatchdog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    PageWatchdog() = default;
+    ~PageWatchdog();
+    PageWatchdog(const PageWatchdog &) = delete;
+    PageWatchdog &operator=(const PageWatchdog &) = delete;
+
+    // The cookie must stay alive until unwatch().
+    void watch(fz_cookie *cookie, Clock::time_point deadline);
+    void unwatch(fz_cookie *cookie);
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<fz_cookie *, Clock::time_point> m_deadlines;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace tet
