@@ -21,4 +21,5 @@ struct ConversionJob {
     PageArray pages;         // empty: the whole document
     int pageCount = 0;       // the document's pages when known, for the speed shown
     bool skipped = false;    // the output name was taken and the answer was Skip
+    bool replaceExisting = false; // the answer was to overwrite a file from before the run
 };

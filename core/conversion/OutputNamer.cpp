@@ -64,9 +64,11 @@ SameNameAnswer OutputNamer::answerFor(const QString &name)
     return answer;
 }
 
-QString OutputNamer::claim(const QString &source)
+QString OutputNamer::claim(const QString &source, bool *replaces)
 {
     const QString firstChoice = firstChoiceOutput(source, m_outputFolder);
+    if (replaces)
+        *replaces = false;
     if (!isTaken(firstChoice)) {
         reserve(firstChoice);
         return firstChoice;
@@ -80,6 +82,8 @@ QString OutputNamer::claim(const QString &source)
         name = resolveTakenName(firstChoice, SameNameRename, shown, taken);
     if (name != SkipName && name != QuitName)
         reserve(name);
+    if (replaces)
+        *replaces = name == firstChoice;
     return name;
 }
 
@@ -88,11 +92,15 @@ std::optional<std::vector<ConversionJob>> nameOutputs(std::vector<ConversionJob>
     for (const ConversionJob &job : jobs)
         namer.reserve(job.source);
     for (ConversionJob &job : jobs) {
-        const QString name = namer.claim(job.source);
+        bool replaces = false;
+        const QString name = namer.claim(job.source, &replaces);
         if (name == QuitName)
             return std::nullopt;
         job.skipped = name == SkipName;
         job.output = job.skipped ? firstChoiceOutput(job.source, namer.outputFolder()) : name;
+        // Only a name that was taken when asked may be replaced; a free name
+        // must still be free when the text is complete.
+        job.replaceExisting = replaces;
     }
     return jobs;
 }

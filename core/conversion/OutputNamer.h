@@ -39,8 +39,9 @@ public:
     void reserve(const QString &path);
 
     // The output for source: a free name, the resolved name, SkipName or
-    // QuitName (the user cancelled the run).
-    QString claim(const QString &source);
+    // QuitName (the user cancelled the run); replaces tells whether the name
+    // was taken and the answer was to overwrite it.
+    QString claim(const QString &source, bool *replaces = nullptr);
 
     [[nodiscard]] const QString &outputFolder() const { return m_outputFolder; }
 

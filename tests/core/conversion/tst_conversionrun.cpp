@@ -69,6 +69,8 @@ private slots:
     void cancelAfterAFileStartsNoOther();
     void cancelDuringAFileRemovesItsPartialText();
     void pausedWorkerStartsNoFile();
+    void nameTakenMeanwhile_data();
+    void nameTakenMeanwhile();
 
 private:
     QString pdf(const QString& name, const fixture::PdfSpec& drawing);
@@ -161,9 +163,11 @@ void ConversionRunTest::failingFileDoesNotStopTheBatch()
     addFile(good, m_dir->filePath(QStringLiteral("last.txt")));
     RecordingObserver observer;
 
-    QCOMPARE(convertedOf(run(observer)), 2);
+    const std::vector<FileReport> reports = run(observer);
 
+    QCOMPARE(convertedOf(reports), 2);
     QCOMPARE(observer.steps, 4);
+    QVERIFY(!reports[1].reason.isEmpty());
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("last.txt"))));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("damaged.txt"))));
 }
@@ -261,6 +265,34 @@ void ConversionRunTest::pausedWorkerStartsNoFile()
 
     QCOMPARE(convertedOf(reports), 1);
     QCOMPARE(observer.steps, 1);
+}
+
+void ConversionRunTest::nameTakenMeanwhile_data()
+{
+    QTest::addColumn<bool>("replaceExisting");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("free when named: the next number") << false << QStringLiteral("1_1.txt");
+    QTest::newRow("chosen to overwrite") << true << QStringLiteral("1.txt");
+}
+
+// Another program creates the output between naming and writing.
+void ConversionRunTest::nameTakenMeanwhile()
+{
+    QFETCH(bool, replaceExisting);
+    QFETCH(QString, written);
+    const QString taken = m_dir->filePath(QStringLiteral("1.txt"));
+    addFile(pdf(QStringLiteral("good.pdf"), pages({{"Good"}})), taken);
+    m_jobs.back().replaceExisting = replaceExisting;
+    QVERIFY(fixture::writeBytes(local(taken), "theirs"));
+    RecordingObserver observer;
+
+    const std::vector<FileReport> reports = run(observer);
+
+    QCOMPARE(reports[0].outcome, FileOutcome::Converted);
+    QCOMPARE(reports[0].output, m_dir->filePath(written));
+    QVERIFY(contents(reports[0].output).contains("Good"));
+    if (!replaceExisting)
+        QCOMPARE(contents(taken), QByteArray("theirs"));
 }
 
 QTEST_GUILESS_MAIN(ConversionRunTest)

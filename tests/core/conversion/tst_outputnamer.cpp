@@ -200,6 +200,10 @@ void OutputNamerTest::takenNames()
     for (const ConversionJob& file : *jobs) {
         if (file.skipped)
             QCOMPARE(file.output, path(QStringLiteral("out/report.txt")));
+        // Only a file from before the run that the user chose to overwrite
+        // may be replaced; every other name must still be free at the end.
+        else
+            QCOMPARE(file.replaceExisting, QFileInfo::exists(file.output));
     }
 }
 
