@@ -8,6 +8,9 @@
 
 #include <optional>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 bool isSeparator(QChar c)
@@ -33,13 +36,18 @@ QString trimControlAndBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-// A file name inside folder that no entry holds yet.
-QString unusedProbeName(const QString &folder)
+// Creating a file is the only sure test (ACLs, read-only mounts). mkstemp
+// picks a name no other probe holds, so runs probing one folder at the same
+// time never take each other's file for a refusal.
+bool canCreateFileIn(const QString &folder)
 {
-    QString name = folder + QStringLiteral("/0.a@m0");
-    while (QFileInfo::exists(name))
-        name += u'0';
-    return name;
+    QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.nvpdf-probe-XXXXXX"));
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    unlink(pattern.constData());
+    return true;
 }
 
 QStandardPaths::StandardLocation locationFor(SpecialFolder folder)
@@ -90,12 +98,7 @@ int getFolderState(const QString &text)
         return FolderStateEmpty;
     if (!QFileInfo(folder).isDir())
         return FolderStateMissing;
-    QFile probe(unusedProbeName(folder));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return FolderStateReadOnly;
-    probe.close();
-    probe.remove();
-    return FolderStateWritable;
+    return canCreateFileIn(folder) ? FolderStateWritable : FolderStateReadOnly;
 }
 
 bool createFolderPath(const QString &path)

@@ -3,6 +3,10 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -28,7 +32,7 @@ private slots:
     void encodingsKeepEveryCharacter();
     void folderStateTellsBlankWritableMissing();
     void folderStateOfAFolderThatRefusesFiles();
-    void folderStateLeavesNoProbeFileAndSkipsTakenNames();
+    void concurrentFolderProbesLeaveNothing();
     void createFolderPathCreatesEveryLevel();
     void createFolderPathFailsUnderAnUncreatableFolder();
     void appPathIsTheExecutablesFolder();
@@ -148,20 +152,33 @@ void PathUtilsTest::folderStateOfAFolderThatRefusesFiles()
     QCOMPARE(state, FolderStateReadOnly);
 }
 
-void PathUtilsTest::folderStateLeavesNoProbeFileAndSkipsTakenNames()
+void PathUtilsTest::concurrentFolderProbesLeaveNothing()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // An entry of the probe's own name must be neither reused nor removed.
-    const QString taken = dir.filePath(QStringLiteral("0.a@m0"));
-    QFile file(taken);
+    const QString kept = dir.filePath(QStringLiteral(".nvpdf-probe-keep"));
+    QFile file(kept);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("keep");
     file.close();
 
-    QCOMPARE(getFolderState(dir.path()), FolderStateWritable);
+    // Runs that probe one folder at the same time must all find it writable.
+    std::vector<std::thread> probes;
+    std::atomic<int> refusals{0};
+    for (int thread = 0; thread < 4; ++thread) {
+        probes.emplace_back([&] {
+            for (int round = 0; round < 200; ++round) {
+                if (getFolderState(dir.path()) != FolderStateWritable)
+                    ++refusals;
+            }
+        });
+    }
+    for (std::thread& probe : probes)
+        probe.join();
+
+    QCOMPARE(refusals.load(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("0.a@m0")});
+             QStringList{QStringLiteral(".nvpdf-probe-keep")});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep"));
 }
