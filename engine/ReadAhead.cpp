@@ -1,8 +1,8 @@
 #include "ReadAhead.h"
 
-#include "GlyphCollector.h"
 #include "ParsedDocument.h"
 #include "QuietContext.h"
+#include "ocr/PageTextSource.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,9 +32,10 @@ OwnParse openOwnParse(const std::string &path, const std::string &password)
 
 } // namespace
 
-ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window)
+ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, OcrOptions ocr,
+                     const std::int32_t *cancelFlag)
     : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
-      m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
+      m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
 {
 }
 
@@ -81,6 +82,7 @@ void ReadAhead::run()
 
 void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
 {
+    PageTextSource source(m_ocr, Cancellation(m_cancelFlag, &m_stopping));
     for (;;) {
         int page = 0;
         {
@@ -91,7 +93,7 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
             page = wanted();
         }
         ReadPage read;
-        read.text = collectPageText(ctx, doc, page, &read.error);
+        read.text = source.read(ctx, doc, page, &read.error, &read.recognised);
         {
             std::lock_guard lock(m_mutex);
             if (page >= m_first && page < m_first + m_window)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "layout/PageText.h"
+#include "ocr/OcrOptions.h"
 
 #include <mupdf/fitz.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,15 +20,19 @@ namespace tet {
 struct ReadPage {
     std::optional<layout::PageText> text;
     std::string error;
+    bool recognised = false;  // the text came from recognising the page image
 };
 
 // Reads the pages after the last one taken on a thread of its own, with a
 // MuPDF context and a parse of the file of its own, because MuPDF contexts
 // and documents must not be shared between threads. At most `window` pages
-// wait to be taken, so memory stays flat however long the document.
+// wait to be taken, so memory stays flat however long the document. Pages
+// are recognised as the OCR options ask, with models of the thread's own;
+// the cancel flag, or the thread's stop, ends a recognition under way.
 class ReadAhead {
 public:
-    ReadAhead(std::string path, std::string password, int pageCount, int window);
+    ReadAhead(std::string path, std::string password, int pageCount, int window, OcrOptions ocr = {},
+              const std::int32_t *cancelFlag = nullptr);
     ~ReadAhead();  // stops the thread, waiting for a page in progress
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -44,12 +51,14 @@ private:
     const std::string m_password;
     const int m_pageCount;
     const int m_window;
+    const OcrOptions m_ocr;
+    const std::int32_t *const m_cancelFlag;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_first;  // the first page still wanted
     bool m_running = true;
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping = false;  // read without the lock by a recognition
     std::map<int, ReadPage> m_ready;
 
     std::thread m_thread;  // last: starts once the state above exists

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tet {
+
+// An 8-bit grey image, rows top to bottom without padding.
+struct GreyImage {
+    int width = 0, height = 0;
+    float pixelsPerPoint = 1;
+    std::vector<std::uint8_t> pixels;
+
+    // The image turned clockwise by quarterTurns times 90 degrees.
+    GreyImage turnedClockwise(int quarterTurns) const;
+    // The image at half the resolution, each pixel the mean of four.
+    GreyImage halved() const;
+};
+
+} // namespace tet
