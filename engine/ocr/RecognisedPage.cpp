@@ -43,13 +43,15 @@ float medianSlope(const std::vector<RecognisedLine> &lines)
 
 class LineMaker {
 public:
-    LineMaker(const Turn &level, float pointsPerPixel, const RecognisedLine &line)
+    // reach: the line's ascent and descent, in pixels, as the page's lines
+    // of about its size agree on it.
+    LineMaker(const Turn &level, float pointsPerPixel, const RecognisedLine &line, float reach)
         : m_level(level), m_scale(pointsPerPixel)
     {
         const float midX = (line.baselineX0 + line.baselineX1) / 2;
         const float midY = (line.baselineY0 + line.baselineY1) / 2;
         m_baseline = level.y(midX, midY) * m_scale;
-        m_size = SizePerReach * (line.ascent + line.descent) * m_scale;
+        m_size = SizePerReach * reach * m_scale;
     }
 
     layout::TextLine make(const RecognisedLine &line)
@@ -85,16 +87,22 @@ private:
         return !(layout::isCjk(before) && layout::isCjk(after));
     }
 
-    // A symbol's box holds its ink only; each reaches to the next symbol of
-    // its word, as a glyph's advance does, so that the gap beside a narrow
-    // letter such as "1" or "l" does not read as a word break.
+    // A symbol's box holds its ink only, and the two letters of "oo" or
+    // "rr" may share one box. Each symbol gets the span from midway after
+    // the previous one to midway before the next, as a glyph's advance
+    // does, so that neither the gap beside a narrow "1" nor a shared box
+    // reads as a word break or as a letter drawn twice.
     void addWord(const RecognisedWord &word)
     {
-        for (std::size_t i = 0; i < word.symbols.size(); ++i) {
-            auto [x0, x1] = levelX(word.symbols[i].box);
-            if (i + 1 < word.symbols.size())
-                x1 = std::max(x1, levelX(word.symbols[i + 1].box).first);
-            addSymbol(word.symbols[i].text, x0, x1);
+        std::vector<std::pair<float, float>> spans;
+        for (const RecognisedSymbol &symbol : word.symbols)
+            spans.push_back(levelX(symbol.box));
+        float start = spans.front().first;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            float end = i + 1 < spans.size() ? (spans[i].second + spans[i + 1].first) / 2 : spans[i].second;
+            end = std::max(end, start);
+            addSymbol(word.symbols[i].text, start, end);
+            start = end;
         }
     }
 
@@ -125,6 +133,30 @@ private:
     layout::TextLine m_out;
 };
 
+// Recognition measures each line's ascent and descent anew, and a line
+// without tall letters or descenders comes out smaller than its neighbours.
+// The layout would take such lines for another font size and part them
+// from their paragraph, so each line gets the median reach of the lines
+// within a few per cent of its own.
+std::vector<float> agreedReaches(const std::vector<RecognisedLine> &lines)
+{
+    constexpr float Tolerance = 0.18f;
+    std::vector<float> own, agreed;
+    for (const RecognisedLine &line : lines)
+        own.push_back(line.ascent + line.descent);
+    for (float reach : own) {
+        std::vector<float> near;
+        for (float other : own) {
+            if (std::fabs(other - reach) <= Tolerance * reach)
+                near.push_back(other);
+        }
+        auto middle = near.begin() + static_cast<std::ptrdiff_t>(near.size() / 2);
+        std::nth_element(near.begin(), middle, near.end());
+        agreed.push_back(*middle);
+    }
+    return agreed;
+}
+
 } // namespace
 
 layout::PageText pageTextFrom(const RecognisedPage &recognised)
@@ -134,8 +166,10 @@ layout::PageText pageTextFrom(const RecognisedPage &recognised)
     page.page = {0, 0, recognised.width * scale, recognised.height * scale};
     page.fonts.push_back({"recognised", false, false});
     const Turn level(-medianSlope(recognised.lines), recognised.width / 2, recognised.height / 2);
-    for (const RecognisedLine &line : recognised.lines) {
-        layout::TextLine out = LineMaker(level, scale, line).make(line);
+    const std::vector<float> reaches = agreedReaches(recognised.lines);
+    for (std::size_t i = 0; i < recognised.lines.size(); ++i) {
+        const RecognisedLine &line = recognised.lines[i];
+        layout::TextLine out = LineMaker(level, scale, line, reaches[i]).make(line);
         if (!out.glyphs.empty())
             page.lines.push_back(std::move(out));
     }
