@@ -59,6 +59,10 @@ public:
         for (const RecognisedWord &word : line.words) {
             if (word.symbols.empty())
                 continue;
+            if (m_out.glyphs.empty() && line.words.size() > 1 && isMisreadBullet(line, word)) {
+                add(U'\u2022', levelX(word.symbols.front().box).first, levelX(word.symbols.front().box).second);
+                continue;
+            }
             const float start = levelX(word.symbols.front().box).first;
             if (!m_out.glyphs.empty() && wantsBlank(word))
                 add(U' ', m_out.glyphs.back().box.x1, start);
@@ -158,6 +162,24 @@ std::vector<float> agreedReaches(const std::vector<RecognisedLine> &lines)
 }
 
 } // namespace
+
+bool isMisreadBullet(const RecognisedLine &line, const RecognisedWord &word)
+{
+    // What recognition makes of a round bullet.
+    static const std::u32string misreadings = U"e\u00A2*\u00A9\u00AE\u00B0o\u00B7\u2022";
+    if (word.symbols.size() != 1 || word.symbols.front().text.size() != 1
+        || misreadings.find(word.symbols.front().text.front()) == std::u32string::npos)
+        return false;
+    const layout::Box &ink = word.symbols.front().box;
+    const float run = line.baselineX1 - line.baselineX0;
+    const float slope = run > 0 ? (line.baselineY1 - line.baselineY0) / run : 0;
+    const float baseline = line.baselineY0 + slope * ((ink.x0 + ink.x1) / 2 - line.baselineX0);
+    // A bullet floats above the baseline, round and no taller than a small
+    // letter; the letters among its misreadings stand on the baseline.
+    const float lift = baseline - ink.y1;
+    return lift > 0.08f * line.ascent && ink.height() < 0.75f * line.ascent && ink.width() < 1.6f * ink.height()
+           && ink.height() < 1.6f * ink.width();
+}
 
 layout::PageText pageTextFrom(const RecognisedPage &recognised)
 {

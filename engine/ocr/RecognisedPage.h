@@ -40,4 +40,9 @@ struct RecognisedPage {
 // which recognition parts but the script does not.
 layout::PageText pageTextFrom(const RecognisedPage &recognised);
 
+// Whether word, first on line, is a list bullet that recognition took for a
+// letter or sign ("e", "¢", "*", ...): it is then written as "•", so that
+// the layout sees a list label.
+bool isMisreadBullet(const RecognisedLine &line, const RecognisedWord &word);
+
 } // namespace tet
