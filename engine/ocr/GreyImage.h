@@ -13,8 +13,6 @@ struct GreyImage {
 
     // The image turned clockwise by quarterTurns times 90 degrees.
     GreyImage turnedClockwise(int quarterTurns) const;
-    // The image at half the resolution, each pixel the mean of four.
-    GreyImage halved() const;
 };
 
 } // namespace tet

@@ -333,6 +333,7 @@ private slots:
         r.cancelFlag = &cancel;
         QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), result);
         QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
+        QCOMPARE(log.cancelFlag, &cancel);  // also watched inside a page
     }
 
     void rangeCountZeroNeverReadsTheFlag()
