@@ -29,6 +29,10 @@ struct ReadPage {
 // wait to be taken, so memory stays flat however long the document. Pages
 // are recognised as the OCR options ask, with models of the thread's own;
 // the cancel flag, or the thread's stop, ends a recognition under way.
+// While recognition may be asked for, a page takes seconds rather than
+// milliseconds, and the caller would only wait for the thread: the thread
+// then leaves the page after the last one taken to the caller and reads the
+// pages after it, so that both work.
 class ReadAhead {
 public:
     ReadAhead(std::string path, std::string password, int pageCount, int window, OcrOptions ocr = {},
@@ -39,6 +43,8 @@ public:
 
     // Page pageNumber when the thread has read it or is due to, waiting for
     // it if need be, else nothing. Either way the pages after it are read next.
+    // When the thread shares the work, it is waited for only when it is
+    // reading the page at the moment.
     std::optional<ReadPage> take(int pageNumber);
 
 private:
@@ -53,10 +59,12 @@ private:
     const int m_window;
     const OcrOptions m_ocr;
     const std::int32_t *const m_cancelFlag;
+    const bool m_sharesWork;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_first;  // the first page still wanted
+    int m_reading = 0;  // the page the thread reads at the moment, or 0
     bool m_running = true;
     std::atomic<bool> m_stopping = false;  // read without the lock by a recognition
     std::map<int, ReadPage> m_ready;

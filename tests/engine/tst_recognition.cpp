@@ -71,6 +71,7 @@ private slots:
     void init();
     void decidesPerPageWhatToRecognise_data();
     void decidesPerPageWhatToRecognise();
+    void recognisesEveryPageOfALongerScanInOrder();
     void turnsASidewaysScanUpright();
     void cancelFlagStopsARecognition();
     void missingOrMalformedLanguagesFailTheOpen_data();
@@ -135,6 +136,26 @@ void RecognitionTest::decidesPerPageWhatToRecognise()
         QVERIFY2(got.words.contains(word), qPrintable(word + " missing from " + got.words.join(' ')));
     for (const QString &word : absent.split(' ', Qt::SkipEmptyParts))
         QVERIFY2(!got.words.contains(word), qPrintable(word + " in " + got.words.join(' ')));
+}
+
+// The read-ahead thread and the caller's thread recognise pages side by
+// side; each page's text must still come out as that page's, in order.
+void RecognitionTest::recognisesEveryPageOfALongerScanInOrder()
+{
+    const std::vector<std::string> texts = {"Alpha page one", "Bravo page two", "Charlie page three",
+                                            "Delta page four", "Echo page five"};
+    fixture::ScanSpec scan;
+    for (const std::string &text : texts)
+        scan.shown.pages.push_back({text});
+    const std::string file = path("five.pdf");
+    QVERIFY(fixture::writeScannedPdf(file, scan));
+    const Extraction got = extract(m_tet.get(), file, "ocr=auto ocrlanguages={eng}");
+    QCOMPARE(got.error, QString());
+    QCOMPARE(got.recognised, 5.0);
+    QStringList expected;
+    for (const std::string &text : texts)
+        expected += QString::fromStdString(text).split(' ');
+    QCOMPARE(got.words, expected);
 }
 
 void RecognitionTest::turnsASidewaysScanUpright()
