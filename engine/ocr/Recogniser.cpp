@@ -142,6 +142,12 @@ int Recogniser::uprightTurns(const GreyImage &image)
 std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
                                                     const Cancellation &cancellation, std::string *error)
 {
+    // Tesseract watches the flag only while it reads words: the steps
+    // before, a model load among them, are not to start once it is set.
+    if (cancellation.requested()) {
+        *error = "Text recognition cancelled";
+        return std::nullopt;
+    }
     tesseract::TessBaseAPI *api = model(languages, error);
     if (!api)
         return std::nullopt;
