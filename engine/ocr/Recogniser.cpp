@@ -23,7 +23,7 @@ constexpr float MinOrientationConfidence = 2.0f;
 constexpr int ConfidentReading = 75;
 
 // Tesseract's own OpenMP threads would compete with the pages read in
-// parallel: on two cores they make a page about five times slower. The
+// parallel: on two cores they make a page several times slower. The
 // environment's OMP_THREAD_LIMIT comes too late once libgomp has loaded
 // with the engine, so parallel regions are switched off in code instead,
 // on the calling thread, which is where libgomp keeps the setting.
@@ -92,11 +92,7 @@ void collectWords(tesseract::ResultIterator &it, RecognisedPage &page)
 
 Recogniser::Recogniser(OcrOptions options) : m_options(std::move(options)) {}
 
-Recogniser::~Recogniser()
-{
-    for (auto &entry : m_models)
-        entry.second->End();
-}
+Recogniser::~Recogniser() = default;
 
 tesseract::TessBaseAPI *Recogniser::model(const std::string &languages, std::string *error)
 {
