@@ -179,20 +179,32 @@ std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, cons
     auto best = read(image, sets.front(), cancellation, error);
     if (!best)
         return std::nullopt;
-    if (best->page.lines.empty() || best->confidence >= ConfidentReading)
+    if (best->page.lines.empty())
         return std::move(best->page);
-    const int turns = uprightTurns(image);
-    const GreyImage upright = image.turnedClockwise(turns);
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        if (i == 0 && turns == 0)
-            continue;  // read so already
-        auto other = read(upright, sets[i], cancellation, error);
-        if (!other)
+    // Another script is likelier than a page on its side, and orientation
+    // detection costs a model load of its own: it comes last.
+    for (std::size_t i = 1; i < sets.size() && best->confidence < ConfidentReading; ++i) {
+        if (!readBetter(image, sets[i], cancellation, *best, error))
             return std::nullopt;
-        if (other->confidence > best->confidence)
-            best = std::move(other);
+    }
+    const int turns = best->confidence < ConfidentReading ? uprightTurns(image) : 0;
+    if (turns != 0) {
+        const GreyImage upright = image.turnedClockwise(turns);
+        for (std::size_t i = 0; i < sets.size() && best->confidence < ConfidentReading; ++i) {
+            if (!readBetter(upright, sets[i], cancellation, *best, error))
+                return std::nullopt;
+        }
     }
     return std::move(best->page);
+}
+
+bool Recogniser::readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,
+                            Reading &best, std::string *error)
+{
+    auto other = read(image, languages, cancellation, error);
+    if (other && other->confidence > best.confidence)
+        best = std::move(*other);
+    return other.has_value();
 }
 
 } // namespace tet

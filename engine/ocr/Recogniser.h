@@ -25,12 +25,12 @@ public:
     Recogniser(const Recogniser &) = delete;
     Recogniser &operator=(const Recogniser &) = delete;
 
-    // The words on a page image. The page is read upright with the first
-    // language set; only a reading that recognition itself doubts (the page
-    // on its side, or in another script) costs orientation detection and a
-    // reading with the page turned upright and with the other sets, of which
-    // the surest counts. nullopt with *error set when the models do not load
-    // or the cancellation stopped the recognition.
+    // The words on a page image. The page is read as it lies with the first
+    // language set; only a reading that recognition itself doubts (a page in
+    // another script, or on its side) costs readings with the other sets and
+    // then, still doubted, orientation detection and readings of the page
+    // turned upright. The surest reading counts. nullopt with *error set when
+    // the models do not load or the cancellation stopped the recognition.
     std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
                                             std::string *error);
 
@@ -42,6 +42,10 @@ private:
 
     std::optional<Reading> read(const GreyImage &image, const std::string &languages,
                                 const Cancellation &cancellation, std::string *error);
+    // Reads the image and keeps the reading in best when it is surer; false
+    // (with *error) when the reading failed.
+    bool readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,
+                    Reading &best, std::string *error);
     int uprightTurns(const GreyImage &image);
     tesseract::TessBaseAPI *model(const std::string &languages, std::string *error);
 
