@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Collects real-world PDFs for the benchmarks into bench/cache/corpus (not in
 # git): manuals from Debian documentation packages, plus the extractors we
-# compare against. Safe to run again.
+# compare against (tesseract for the scanned pages). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(poppler-utils mupdf-tools time valgrind r-doc-pdf gnuplot-doc octave-doc)
+packages=(poppler-utils mupdf-tools time valgrind tesseract-ocr r-doc-pdf gnuplot-doc octave-doc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include "OptionList.h"
 #include "layout/Layout.h"
+#include "ocr/LanguageData.h"
 
 namespace tet {
 namespace {
@@ -9,6 +10,17 @@ namespace {
 std::optional<OptionList> parseOptions(const char *optlist, std::string &error)
 {
     return OptionList::parse(optlist ? optlist : "", &error);
+}
+
+// The OCR options of an open; when they may call for recognition, their
+// models must be installed, so that a missing one fails the open with a
+// clear text instead of leaving scanned pages empty.
+std::optional<OcrOptions> ocrOptions(const OptionList &options, std::string &error)
+{
+    auto ocr = OcrOptions::from(options, &error);
+    if (ocr && ocr->mode != OcrMode::Never && !modelFolderFor(ocr->modelsNeeded(), installedModelFolders(), &error))
+        return std::nullopt;
+    return ocr;
 }
 
 } // namespace
@@ -44,7 +56,11 @@ int EngineHandle::openDocument(const std::string &path, const char *optlist)
     auto options = parseOptions(optlist, m_error);
     if (!options || !m_limits.apply(*options, &m_error))
         return -1;
+    auto ocr = ocrOptions(*options, m_error);
+    if (!ocr)
+        return -1;
     auto open = std::make_unique<OpenDocument>();
+    open->ocr = std::move(*ocr);
     open->structureOnly = options->value("requiredmode") == "minimum";
     open->wantsTetml = options->has("tetml");
     open->parsed = cachedOrParsed(path, options->value("password"), open->structureOnly);
@@ -82,6 +98,8 @@ double EngineHandle::pcosNumber(int doc, const char *path)
         return open->parsed->pageCount(&m_error);
     if (query == "encrypt/user")
         return open->parsed->needsUserPassword() ? 1 : 0;
+    if (query == "ocr:pages")
+        return static_cast<double>(open->parsed->recognisedPages().size());
     m_error = "Unknown pCOS path '" + query + "'";
     return -1;
 }
@@ -95,7 +113,10 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
         m_error = "Page number " + std::to_string(pageNumber) + " out of range 1.." + std::to_string(count);
         return false;
     }
-    auto page = m_pages.read(m_ctx.get(), open.parsed, pageNumber, count, &m_error);
+    bool recognised = false;
+    auto page = m_pages.read(m_ctx.get(), open.parsed, pageNumber, count, &m_error, open.ocr, &recognised);
+    if (recognised)
+        open.parsed->recognisedPages().insert(pageNumber);
     if (!page)
         return false;
     if (!open.wantsTetml)

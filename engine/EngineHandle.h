@@ -6,9 +6,11 @@
 #include "ParsedDocument.h"
 #include "QuietContext.h"
 #include "TetmlWriter.h"
+#include "ocr/OcrOptions.h"
 
 #include <mupdf/fitz.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ struct OpenDocument {
     bool wantsTetml = false;
     bool tetmlFinished = false;
     TetmlWriter tetml;
+    OcrOptions ocr;
 };
 
 // The state behind a TET handle. Every method reports failure through its
@@ -36,6 +39,7 @@ public:
     bool valid() const { return m_ctx != nullptr; }
 
     void setOption(const char *optlist);
+    void setCancelFlag(const std::int32_t *flag) { m_pages.setCancelFlag(flag); }
     int openDocument(const std::string &path, const char *optlist);
     void closeDocument(int doc);
     double pcosNumber(int doc, const char *path);

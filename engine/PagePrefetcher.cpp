@@ -1,6 +1,5 @@
 #include "PagePrefetcher.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -59,9 +58,13 @@ PagePrefetcher::~PagePrefetcher()
 }
 
 std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
-                                                     int pageNumber, int pageCount, std::string *error)
+                                                     int pageNumber, int pageCount, std::string *error,
+                                                     const OcrOptions &ocr, bool *recognised)
 {
-    follow(doc);
+    bool ignored = false;
+    if (!recognised)
+        recognised = &ignored;
+    follow(doc, ocr);
     review(doc, pageNumber, pageCount);
     // The read-ahead parsed the file after `doc` did; while the file still
     // matches `doc`, both parses saw the same content.
@@ -69,10 +72,20 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
         if (auto page = m_readAhead->take(pageNumber)) {
             if (!page->text)
                 *error = std::move(page->error);
+            *recognised = page->recognised;
             return std::move(page->text);
         }
     }
-    return m_limits.readPage(ctx, doc->document(), pageNumber, error);
+    return m_direct->read(ctx, doc->document(), pageNumber, error, recognised);
+}
+
+void PagePrefetcher::setCancelFlag(const std::int32_t *flag)
+{
+    if (flag == m_cancelFlag)
+        return;
+    stopReadAhead();
+    m_direct.reset();
+    m_cancelFlag = flag;
 }
 
 bool PagePrefetcher::readingAhead() const
@@ -80,11 +93,14 @@ bool PagePrefetcher::readingAhead() const
     return m_readAhead != nullptr;
 }
 
-void PagePrefetcher::follow(const std::shared_ptr<ParsedDocument> &doc)
+void PagePrefetcher::follow(const std::shared_ptr<ParsedDocument> &doc, const OcrOptions &ocr)
 {
-    if (sameParse(m_doc, doc))
+    const bool sameOcr = m_direct && m_direct->options() == ocr;
+    if (sameOcr && sameParse(m_doc, doc))
         return;
     stopReadAhead();
+    if (!sameOcr)
+        m_direct = std::make_unique<PageTextSource>(ocr, Cancellation(m_cancelFlag, nullptr), m_limits);
     m_doc = doc;
     m_readsUntilReview = 0;
 }
@@ -103,7 +119,8 @@ void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int page
 void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
 {
     try {
-        m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow, m_limits);
+        m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow, m_limits,
+                                                  m_direct->options(), m_cancelFlag);
         ++pageReaders;
     } catch (const std::system_error &) {
         // No thread to be had: the pages are read directly.

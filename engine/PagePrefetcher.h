@@ -4,9 +4,11 @@
 #include "ParsedDocument.h"
 #include "ReadAhead.h"
 #include "layout/PageText.h"
+#include "ocr/PageTextSource.h"
 
 #include <mupdf/fitz.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@ namespace tet {
 // the next ones of the same document are read on a second thread, as long
 // as the process has a core to spare for it; a page asked for out of turn is
 // read directly and the read-ahead resumes after it. Results and error texts
-// are those of PageLimits::readPage, within the handle's limits.
+// are those of PageLimits::readPage, within the handle's limits, or of
+// recognition where the OCR options ask for it; a page being recognised
+// holds its core like any other read.
 class PagePrefetcher {
 public:
     explicit PagePrefetcher(PageLimits &limits);
@@ -25,14 +29,20 @@ public:
     PagePrefetcher(const PagePrefetcher &) = delete;
     PagePrefetcher &operator=(const PagePrefetcher &) = delete;
 
+    // *recognised (when not null) tells whether the text was recognised.
     std::optional<layout::PageText> read(fz_context *ctx, const std::shared_ptr<ParsedDocument> &doc,
-                                         int pageNumber, int pageCount, std::string *error);
+                                         int pageNumber, int pageCount, std::string *error,
+                                         const OcrOptions &ocr = {}, bool *recognised = nullptr);
+
+    // The caller's cancel flag that a recognition under way watches; it must
+    // stay valid until another is set or the prefetcher goes. Null: none.
+    void setCancelFlag(const std::int32_t *flag);
 
     // Whether pages are being read on a second thread at the moment.
     bool readingAhead() const;
 
 private:
-    void follow(const std::shared_ptr<ParsedDocument> &doc);
+    void follow(const std::shared_ptr<ParsedDocument> &doc, const OcrOptions &ocr);
     void review(const std::shared_ptr<ParsedDocument> &doc, int pageNumber, int pageCount);
     void startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount);
     void stopReadAhead();
@@ -43,6 +53,9 @@ private:
     std::weak_ptr<ParsedDocument> m_doc;
     std::unique_ptr<ReadAhead> m_readAhead;
     int m_readsUntilReview = 0;
+    const std::int32_t *m_cancelFlag = nullptr;
+    // Reads on the caller's thread; made again when the OCR options change.
+    std::unique_ptr<PageTextSource> m_direct;
 };
 
 } // namespace tet

@@ -5,6 +5,7 @@
 #include <mupdf/fitz.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace tet {
@@ -47,6 +48,9 @@ public:
     // The words of the pages laid out so far, kept with the parse so that
     // every reopen of the document adds to the same evidence.
     layout::Vocabulary &vocabulary() { return m_vocabulary; }
+    // The pages whose text came from recognising their image, kept for the
+    // same reason.
+    std::set<int> &recognisedPages() { return m_recognisedPages; }
 
 private:
     ParsedDocument(fz_context *ctx, fz_document *doc, std::string path, std::string password, FileStamp stamp);
@@ -60,6 +64,7 @@ private:
     bool m_authenticated = false;
     int m_pageCount = -1;
     layout::Vocabulary m_vocabulary;
+    std::set<int> m_recognisedPages;
 };
 
 } // namespace tet

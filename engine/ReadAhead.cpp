@@ -3,6 +3,7 @@
 #include "MemoryAccount.h"
 #include "ParsedDocument.h"
 #include "QuietContext.h"
+#include "ocr/PageTextSource.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,9 +33,11 @@ void openOwnParse(OwnParse &own, const std::string &path, const std::string &pas
 
 } // namespace
 
-ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits)
+ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
+                     OcrOptions ocr, const std::int32_t *cancelFlag)
     : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
-      m_limits(limits), m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
+      m_limits(limits), m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_sharesWork(m_ocr.mode != OcrMode::Never),
+      m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
 {
 }
 
@@ -51,7 +54,9 @@ ReadAhead::~ReadAhead()
 std::optional<ReadPage> ReadAhead::take(int pageNumber)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_ready.contains(pageNumber) || !due(pageNumber); });
+    m_changed.wait(lock, [&] {
+        return m_ready.contains(pageNumber) || !due(pageNumber) || (m_sharesWork && m_reading != pageNumber);
+    });
     std::optional<ReadPage> page;
     if (auto it = m_ready.find(pageNumber); it != m_ready.end())
         page = std::move(it->second);
@@ -82,6 +87,7 @@ void ReadAhead::run()
 
 void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
 {
+    PageTextSource source(m_ocr, Cancellation(m_cancelFlag, &m_stopping), m_limits);
     for (;;) {
         int page = 0;
         {
@@ -90,11 +96,13 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
             if (m_stopping)
                 return;
             page = wanted();
+            m_reading = page;
         }
         ReadPage read;
-        read.text = m_limits.readPage(ctx, doc, page, &read.error);
+        read.text = source.read(ctx, doc, page, &read.error, &read.recognised);
         {
             std::lock_guard lock(m_mutex);
+            m_reading = 0;
             if (page >= m_first && page < m_first + m_window)
                 m_ready.emplace(page, std::move(read));
         }
@@ -111,7 +119,7 @@ bool ReadAhead::due(int pageNumber) const
 int ReadAhead::wanted() const
 {
     const int last = std::min(m_pageCount, m_first + m_window - 1);
-    for (int page = m_first; page <= last; ++page) {
+    for (int page = m_sharesWork ? m_first + 1 : m_first; page <= last; ++page) {
         if (!m_ready.contains(page))
             return page;
     }

@@ -2,10 +2,13 @@
 
 #include "PageLimits.h"
 #include "layout/PageText.h"
+#include "ocr/OcrOptions.h"
 
 #include <mupdf/fitz.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,22 +21,32 @@ namespace tet {
 struct ReadPage {
     std::optional<layout::PageText> text;
     std::string error;
+    bool recognised = false;  // the text came from recognising the page image
 };
 
 // Reads the pages after the last one taken on a thread of its own, with a
 // MuPDF context and a parse of the file of its own, because MuPDF contexts
 // and documents must not be shared between threads. At most `window` pages
 // wait to be taken, so memory stays flat however long the document. Pages
-// are read within the handle's limits, charged to its memory budget.
+// are read within the handle's limits, charged to its memory budget, and
+// recognised as the OCR options ask, with models of the thread's own; the
+// cancel flag, or the thread's stop, ends a recognition under way. While
+// recognition may be asked for, a page takes seconds rather than
+// milliseconds, and the caller would only wait for the thread: the thread
+// then leaves the page after the last one taken to the caller and reads the
+// pages after it, so that both work.
 class ReadAhead {
 public:
-    ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits);
+    ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
+              OcrOptions ocr = {}, const std::int32_t *cancelFlag = nullptr);
     ~ReadAhead();  // stops the thread, waiting for a page in progress
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
 
     // Page pageNumber when the thread has read it or is due to, waiting for
     // it if need be, else nothing. Either way the pages after it are read next.
+    // When the thread shares the work, it is waited for only when it is
+    // reading the page at the moment.
     std::optional<ReadPage> take(int pageNumber);
 
 private:
@@ -47,12 +60,16 @@ private:
     const int m_pageCount;
     const int m_window;
     PageLimits &m_limits;
+    const OcrOptions m_ocr;
+    const std::int32_t *const m_cancelFlag;
+    const bool m_sharesWork;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_first;  // the first page still wanted
+    int m_reading = 0;  // the page the thread reads at the moment, or 0
     bool m_running = true;
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping = false;  // read without the lock by a recognition
     std::map<int, ReadPage> m_ready;
 
     std::thread m_thread;  // last: starts once the state above exists

@@ -51,6 +51,11 @@ void TET_set_option(TET *tet, const char *optlist)
     guarded(tet, 0, [&](tet::EngineHandle &e) { e.setOption(optlist); return 0; });
 }
 
+void TET_set_cancel_flag(TET *tet, const int32_t *flag)
+{
+    guarded(tet, 0, [&](tet::EngineHandle &e) { e.setCancelFlag(flag); return 0; });
+}
+
 int TET_open_document(TET *tet, const char *filename, int len, const char *optlist)
 {
     return guarded(tet, -1, [&](tet::EngineHandle &e) {

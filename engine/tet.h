@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdint.h>
 
 #if defined(__GNUC__)
 #define TET_API __attribute__((visibility("default")))
@@ -30,13 +31,24 @@ TET_API void TET_delete(TET *tet);
  * are ignored; a malformed list sets the error text. */
 TET_API void TET_set_option(TET *tet, const char *optlist);
 
+/* The caller's cancel flag: while it is non-zero, a text recognition under
+ * way stops within a second and its page fails with an error text. It is
+ * read with atomic loads and never written; it must stay valid until another
+ * flag is set or the handle is deleted. NULL: never cancelled. */
+TET_API void TET_set_cancel_flag(TET *tet, const int32_t *flag);
+
 /* Opens a PDF. filename is UTF-8; len 0 means NUL-terminated. optlist may be
- * NULL. Keys: password=..., requiredmode=minimum, tetml={...}, and the
- * handle's limits, which every open sets (a key left out sets its default):
- * maxmemory=N (bytes MuPDF may hold for the handle, optional K, M or G;
- * default 2G, 0 no limit) and pagetimeout=S (seconds one page may take to
- * interpret, decimals allowed; default 60, 0 no limit). A page over either
- * limit fails TET_process_page with a reason saying which.
+ * NULL. Keys: password=..., requiredmode=minimum, tetml={...},
+ * ocr=never|auto|always (text recognition of pages: never, only pages
+ * without a usable text layer, every page; default never),
+ * ocrlanguages={eng+deu} (the recognition models in the order they are
+ * tried; default: chosen per page by its script; opening with ocr auto or
+ * always fails when a model is not installed), and the handle's limits,
+ * which every open sets (a key left out sets its default): maxmemory=N
+ * (bytes MuPDF may hold for the handle, optional K, M or G; default 2G, 0 no
+ * limit) and pagetimeout=S (seconds one page may take to interpret, decimals
+ * allowed; default 60, 0 no limit). A page over either limit fails
+ * TET_process_page with a reason saying which.
  * Returns a document number >= 0, or -1 with the reason in TET_get_errmsg. */
 TET_API int TET_open_document(TET *tet, const char *filename, int len, const char *optlist);
 
@@ -44,9 +56,11 @@ TET_API int TET_open_document(TET *tet, const char *filename, int len, const cha
  * the same unchanged file with the same options again costs almost nothing. */
 TET_API void TET_close_document(TET *tet, int doc);
 
-/* Answers "length:pages" (page count) and "encrypt/user" (non-zero when a user
- * password is needed to read the document). Unknown paths or documents give
- * -1 with an error text. */
+/* Answers "length:pages" (page count), "encrypt/user" (non-zero when a user
+ * password is needed to read the document) and "ocr:pages" (how many of the
+ * document's pages processed on this handle had their text recognised, the
+ * same file's earlier opens included). Unknown paths or documents give -1
+ * with an error text. */
 TET_API double TET_pcos_get_number(TET *tet, int doc, const char *path);
 
 /* Extracts the text of page pagenumber (from 1) into the document's TETML.

@@ -10,6 +10,10 @@ packages=(
   libjpeg-dev libfreetype-dev libharfbuzz-dev
   # text library, window program, command line
   libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev libmimalloc-dev
+  # text recognition in scanned pages: Tesseract, its language models and
+  # its orientation and script detection
+  libtesseract-dev tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa
+  tesseract-ocr-chi-sim tesseract-ocr-osd
   # running the window program and its tests without a display
   xvfb xauth
   # Chinese texts of the shipped language file, and Qt's own texts translated

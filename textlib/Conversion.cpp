@@ -102,6 +102,8 @@ std::int32_t convertDocument(const ConversionRequest &request, const EngineFacto
     std::unique_ptr<TextEngine> engine = makeEngine ? makeEngine() : nullptr;
     if (!engine)
         return NVPDF_ENGINE_FAILED;
+    // The flag outlives the engine, which goes before this call returns.
+    engine->setCancelFlag(request.cancelFlag);
 
     // 2. The search path: the library's folder.
     if (!request.libraryFolder.empty())

@@ -24,6 +24,11 @@ void TetEngine::setOption(const char *optionList)
     TET_set_option(m_tet, optionList);
 }
 
+void TetEngine::setCancelFlag(const std::int32_t *flag)
+{
+    TET_set_cancel_flag(m_tet, flag);
+}
+
 int TetEngine::openDocument(const char *path, const char *optionList)
 {
     return TET_open_document(m_tet, path, 0, optionList);

@@ -18,6 +18,7 @@ public:
     TetEngine &operator=(const TetEngine &) = delete;
 
     void setOption(const char *optionList) override;
+    void setCancelFlag(const std::int32_t *flag) override;
     int openDocument(const char *path, const char *optionList) override;
     double number(int document, const char *pcosPath) override;
     int processPage(int document, int page, const char *optionList) override;

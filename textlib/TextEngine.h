@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace nvpdf {
 
 // The operations of the PDF engine that getText relies on, as an
@@ -13,6 +15,9 @@ public:
 
     // Applies a handle-wide option list ("searchpath={{...}}").
     virtual void setOption(const char *optionList) = 0;
+    // The caller's cancel flag, watched inside a long page (text
+    // recognition); valid while the engine lives, null for none.
+    virtual void setCancelFlag(const std::int32_t *flag) = 0;
     // Opens a PDF (path in UTF-8); optionList may be null. Returns a
     // document number >= 0, or -1 with the reason in errorText().
     virtual int openDocument(const char *path, const char *optionList) = 0;

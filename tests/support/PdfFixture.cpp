@@ -95,7 +95,8 @@ void copyPassword(char (&target)[128], const std::string &password)
 
 // MuPDF reports errors by longjmp, which would skip C++ destructors: every
 // fz_try below holds only C objects and turns an error into a false result.
-bool addPage(fz_context *ctx, pdf_document *doc, pdf_obj *fontRef, const std::string &content)
+bool addPage(fz_context *ctx, pdf_document *doc, pdf_obj *fontRef, const std::string &content, pdf_obj *image = nullptr,
+             fz_rect box = fz_make_rect(0, 0, kPageWidth, kPageHeight))
 {
     pdf_obj *resources = nullptr, *page = nullptr;
     fz_buffer *contents = nullptr;
@@ -107,9 +108,11 @@ bool addPage(fz_context *ctx, pdf_document *doc, pdf_obj *fontRef, const std::st
         resources = pdf_new_dict(ctx, doc, 1);
         pdf_obj *fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 1);
         pdf_dict_puts(ctx, fonts, "F1", fontRef);
+        if (image)
+            pdf_dict_puts(ctx, pdf_dict_put_dict(ctx, resources, PDF_NAME(XObject), 1), "Scan", image);
         contents = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char *>(content.data()),
                                                   content.size());
-        page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, kPageWidth, kPageHeight), 0, resources, contents);
+        page = pdf_add_page(ctx, doc, box, 0, resources, contents);
         pdf_insert_page(ctx, doc, -1, page);
     }
     fz_always(ctx) {
@@ -166,7 +169,95 @@ bool buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, c
     return ok && save(ctx, doc, path, writeOptions(pdf));
 }
 
+// Page `index` of a document drawn in grey at dpi, turned clockwise.
+fz_pixmap *renderPage(fz_context *ctx, fz_document *doc, int index, const ScanSpec &scan)
+{
+    const float scale = static_cast<float>(scan.dpi) / 72;
+    const fz_matrix ctm = fz_concat(fz_scale(scale, scale), fz_rotate(90.0f * static_cast<float>(scan.quarterTurns)));
+    return fz_new_pixmap_from_page_number(ctx, doc, index, ctm, fz_device_gray(ctx), 0);
+}
+
+// A page holding the scanned image over its whole area, with the overlay
+// text (render mode 3: invisible) when there is one.
+bool addScannedPage(fz_context *ctx, pdf_document *out, pdf_obj *fontRef, fz_pixmap *pixmap, const ScanSpec &scan,
+                    std::size_t index)
+{
+    const float width = static_cast<float>(fz_pixmap_width(ctx, pixmap)) * 72 / static_cast<float>(scan.dpi);
+    const float height = static_cast<float>(fz_pixmap_height(ctx, pixmap)) * 72 / static_cast<float>(scan.dpi);
+    char placement[96];
+    std::snprintf(placement, sizeof placement, "q %.2f 0 0 %.2f 0 0 cm /Scan Do Q\n", width, height);
+    std::string content = placement;
+    if (index < scan.overlay.size()) {
+        std::string text = pageContent(scan.overlay[index]);
+        if (!scan.overlayVisible) {
+            for (std::size_t at = 0; (at = text.find("BT ", at)) != std::string::npos; at += 8)
+                text.replace(at, 3, "BT 3 Tr ");
+        }
+        content += text;
+    }
+    fz_image *image = nullptr;
+    pdf_obj *imageRef = nullptr;
+    bool ok = true;
+    fz_var(image);
+    fz_var(imageRef);
+    fz_try(ctx) {
+        image = fz_new_image_from_pixmap(ctx, pixmap, nullptr);
+        imageRef = pdf_add_image(ctx, out, image);
+    }
+    fz_always(ctx) fz_drop_image(ctx, image);
+    fz_catch(ctx) ok = false;
+    ok = ok && addPage(ctx, out, fontRef, content, imageRef, fz_make_rect(0, 0, width, height));
+    pdf_drop_obj(ctx, imageRef);
+    return ok;
+}
+
+bool buildScan(fz_context *ctx, fz_document *shown, pdf_document *out, const std::string &path, const ScanSpec &scan)
+{
+    pdf_obj *fontRef = addHelvetica(ctx, out);
+    bool ok = fontRef != nullptr;
+    for (std::size_t i = 0; ok && i < scan.shown.pages.size(); ++i) {
+        fz_pixmap *pixmap = nullptr;
+        fz_var(pixmap);
+        fz_try(ctx) pixmap = renderPage(ctx, shown, static_cast<int>(i), scan);
+        fz_catch(ctx) pixmap = nullptr;
+        ok = pixmap && addScannedPage(ctx, out, fontRef, pixmap, scan, i);
+        fz_drop_pixmap(ctx, pixmap);
+    }
+    pdf_drop_obj(ctx, fontRef);
+    return ok && save(ctx, out, path, pdf_default_write_options);
+}
+
 } // namespace
+
+bool writeScannedPdf(const std::string &path, const ScanSpec &scan)
+{
+    const std::string textPath = path + ".shown.pdf";
+    if (!writePdf(textPath, scan.shown))
+        return false;
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    bool opened = ctx != nullptr;
+    bool ok = false;
+    if (opened) {
+        fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
+        fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
+        fz_register_document_handlers(ctx);
+        fz_document *shown = nullptr;
+        pdf_document *out = nullptr;
+        fz_var(shown);
+        fz_var(out);
+        fz_try(ctx) {
+            shown = fz_open_document(ctx, textPath.c_str());
+            out = pdf_create_document(ctx);
+        }
+        fz_catch(ctx) opened = false;
+        ok = opened && buildScan(ctx, shown, out, path, scan);
+        pdf_drop_document(ctx, out);
+        fz_drop_document(ctx, shown);
+        fz_drop_context(ctx);
+    }
+    std::remove(textPath.c_str());
+    return ok;
+}
 
 bool writePdf(const std::string &path, const PdfSpec &pdf)
 {

@@ -22,6 +22,21 @@ struct PdfSpec {
 // Writes the PDF; false when it could not be written.
 bool writePdf(const std::string &path, const PdfSpec &drawing);
 
+// A scanned document: each page of `shown` drawn into a grey image, and a
+// PDF whose pages hold those images alone, of the same size.
+struct ScanSpec {
+    PdfSpec shown;
+    int dpi = 300;
+    int quarterTurns = 0;  // the images turned clockwise, as pages fed sideways
+    // Text laid over the image of page i+1 (as PdfSpec::pages), or none.
+    std::vector<std::vector<std::string>> overlay;
+    // false: the overlay is invisible, as an earlier recognition leaves it;
+    // true: it is drawn, a page of both text and image.
+    bool overlayVisible = false;
+};
+
+bool writeScannedPdf(const std::string &path, const ScanSpec &scan);
+
 // A PDF of pageCount pages whose page n holds the one paragraph "Page n".
 bool writeNumberedPdf(const std::string &path, int pageCount);
 

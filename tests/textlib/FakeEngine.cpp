@@ -33,6 +33,12 @@ void FakeEngine::setOption(const char *optionList)
     m_log.calls.push_back("set " + show(optionList));
 }
 
+// Kept out of the call log, which the tests compare step by step.
+void FakeEngine::setCancelFlag(const std::int32_t *flag)
+{
+    m_log.cancelFlag = flag;
+}
+
 int FakeEngine::openDocument(const char *path, const char *optionList)
 {
     const int ordinal = m_opens++;

@@ -28,6 +28,7 @@ struct FakeLog {
     std::vector<std::string> calls;
     int openDocuments = 0;  // opened and not yet closed
     int enginesAlive = 0;
+    const std::int32_t *cancelFlag = nullptr;  // the last handed to an engine
 };
 
 class FakeEngine final : public nvpdf::TextEngine {
@@ -36,6 +37,7 @@ public:
     ~FakeEngine() override;
 
     void setOption(const char *optionList) override;
+    void setCancelFlag(const std::int32_t *flag) override;
     int openDocument(const char *path, const char *optionList) override;
     double number(int document, const char *pcosPath) override;
     int processPage(int document, int page, const char *optionList) override;

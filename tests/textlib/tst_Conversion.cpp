@@ -371,6 +371,7 @@ private slots:
             QVERIFY(!exists(m_txt));
         else
             QCOMPARE(output(), expected::TextFile(false).bom().paragraph("Page 1").bytes());
+        QCOMPARE(log.cancelFlag, &cancel);  // also watched inside a page
     }
 
     void rangeCountZeroNeverReadsTheFlag()

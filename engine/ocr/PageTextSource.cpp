@@ -1,0 +1,43 @@
+#include "PageTextSource.h"
+
+#include "GlyphCollector.h"
+#include "PageImage.h"
+#include "Recogniser.h"
+#include "TextLayer.h"
+
+namespace tet {
+
+PageTextSource::PageTextSource(OcrOptions options, Cancellation cancellation, PageLimits &limits)
+    : m_options(std::move(options)), m_cancellation(cancellation), m_limits(limits)
+{
+}
+
+PageTextSource::~PageTextSource() = default;
+
+std::optional<layout::PageText> PageTextSource::read(fz_context *ctx, fz_document *doc, int pageNumber,
+                                                     std::string *error, bool *recognised)
+{
+    *recognised = false;
+    auto page = m_limits.readPage(ctx, doc, pageNumber, error);
+    if (!page || !needsRecognition(m_options.mode, *page))
+        return page;
+    page = recognise(ctx, doc, pageNumber, error);
+    *recognised = page.has_value();
+    return page;
+}
+
+std::optional<layout::PageText> PageTextSource::recognise(fz_context *ctx, fz_document *doc, int pageNumber,
+                                                          std::string *error)
+{
+    auto image = renderPageGrey(ctx, doc, pageNumber, error);
+    if (!image)
+        return std::nullopt;
+    if (!m_recogniser)
+        m_recogniser = std::make_unique<Recogniser>(m_options);
+    auto words = m_recogniser->recognise(*image, m_cancellation, error);
+    if (!words)
+        return std::nullopt;
+    return pageTextFrom(*words);
+}
+
+} // namespace tet

@@ -1,0 +1,210 @@
+#include "Recogniser.h"
+
+#include "LanguageData.h"
+
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <omp.h>
+
+#include <memory>
+
+namespace tet {
+namespace {
+
+// Orientation detection below this confidence is a guess: the page is
+// taken as upright.
+constexpr float MinOrientationConfidence = 2.0f;
+
+// Mean word confidence from which a reading is taken as it is. Text read
+// with the right models scores above 90 even on rough scans; Chinese read
+// with Latin models, or a page on its side, scores near 55.
+constexpr int ConfidentReading = 75;
+
+// Tesseract's own OpenMP threads would compete with the pages read in
+// parallel: on two cores they make a page several times slower. The
+// environment's OMP_THREAD_LIMIT comes too late once libgomp has loaded
+// with the engine, so parallel regions are switched off in code instead,
+// on the calling thread, which is where libgomp keeps the setting.
+void keepOpenMpSerial()
+{
+    omp_set_max_active_levels(0);
+}
+
+bool cancelRequested(void *cancellation, int /*words*/)
+{
+    return static_cast<const Cancellation *>(cancellation)->requested();
+}
+
+std::u32string utf32(const char *utf8)
+{
+    std::u32string out;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(utf8); *p;) {
+        const int extra = *p >= 0xF0 ? 3 : *p >= 0xE0 ? 2 : *p >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? *p : *p & (0x3F >> extra);
+        ++p;
+        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
+            c = (c << 6) | (*p & 0x3F);
+        out += c;
+    }
+    return out;
+}
+
+layout::Box boxAt(const tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    it.BoundingBox(level, &left, &top, &right, &bottom);
+    return {float(left), float(top), float(right), float(bottom)};
+}
+
+RecognisedLine startLine(const tesseract::ResultIterator &it)
+{
+    RecognisedLine line;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (it.Baseline(tesseract::RIL_TEXTLINE, &x0, &y0, &x1, &y1))
+        line = {{}, float(x0), float(y0), float(x1), float(y1)};
+    float rowHeight = 0, descenders = 0, ascenders = 0;
+    it.RowAttributes(&rowHeight, &descenders, &ascenders);
+    line.ascent = rowHeight + descenders;
+    line.descent = -descenders;
+    return line;
+}
+
+void collectWords(tesseract::ResultIterator &it, RecognisedPage &page)
+{
+    it.Begin();
+    do {
+        if (it.Empty(tesseract::RIL_SYMBOL))
+            continue;
+        if (page.lines.empty() || it.IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+            page.lines.push_back(startLine(it));
+        auto &words = page.lines.back().words;
+        if (words.empty() || it.IsAtBeginningOf(tesseract::RIL_WORD))
+            words.emplace_back();
+        std::unique_ptr<char[]> text(it.GetUTF8Text(tesseract::RIL_SYMBOL));
+        if (text)
+            words.back().symbols.push_back({utf32(text.get()), boxAt(it, tesseract::RIL_SYMBOL)});
+    } while (it.Next(tesseract::RIL_SYMBOL));
+}
+
+} // namespace
+
+Recogniser::Recogniser(OcrOptions options) : m_options(std::move(options)) {}
+
+Recogniser::~Recogniser() = default;
+
+tesseract::TessBaseAPI *Recogniser::model(const std::string &languages, std::string *error)
+{
+    if (auto it = m_models.find(languages); it != m_models.end())
+        return it->second.get();
+    if (m_folder.empty()) {
+        auto folder = modelFolderFor(m_options.modelsNeeded(), installedModelFolders(), error);
+        if (!folder)
+            return nullptr;
+        m_folder = *folder;
+    }
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    // Orientation detection has only a model of the older engine.
+    const auto engine = languages == "osd" ? tesseract::OEM_TESSERACT_ONLY : tesseract::OEM_LSTM_ONLY;
+    if (api->Init(m_folder.c_str(), languages.c_str(), engine) != 0) {
+        *error = "Text recognition: cannot load the models " + languages + " from " + m_folder;
+        return nullptr;
+    }
+    // No debug files or messages: failures are reported as error texts.
+    api->SetVariable("debug_file", "/dev/null");
+    return m_models.emplace(languages, std::move(api)).first->second.get();
+}
+
+// Clockwise quarter turns that make the page upright.
+int Recogniser::uprightTurns(const GreyImage &image)
+{
+    std::string ignored;  // without the detection model, the page stays as it is
+    tesseract::TessBaseAPI *osd = model("osd", &ignored);
+    if (!osd)
+        return 0;
+    osd->SetPageSegMode(tesseract::PSM_OSD_ONLY);
+    osd->SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
+    osd->SetSourceResolution(static_cast<int>(image.pixelsPerPoint * 72 + 0.5f));
+    int degrees = 0;
+    float confidence = 0, scriptConfidence = 0;
+    const char *script = nullptr;
+    const bool found = osd->DetectOrientationScript(&degrees, &confidence, &script, &scriptConfidence);
+    osd->Clear();
+    // The detected angle is how far the image was turned clockwise.
+    return found && confidence >= MinOrientationConfidence ? (4 - degrees / 90) % 4 : 0;
+}
+
+std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
+                                                    const Cancellation &cancellation, std::string *error)
+{
+    // Tesseract watches the flag only while it reads words: the steps
+    // before, a model load among them, are not to start once it is set.
+    if (cancellation.requested()) {
+        *error = "Text recognition cancelled";
+        return std::nullopt;
+    }
+    tesseract::TessBaseAPI *api = model(languages, error);
+    if (!api)
+        return std::nullopt;
+    api->SetPageSegMode(tesseract::PSM_AUTO);
+    api->SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
+    api->SetSourceResolution(static_cast<int>(image.pixelsPerPoint * 72 + 0.5f));
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = cancelRequested;
+    monitor.cancel_this = const_cast<Cancellation *>(&cancellation);
+    const int failed = api->Recognize(&monitor);
+    if (cancellation.requested() || failed != 0) {
+        api->Clear();
+        *error = cancellation.requested() ? "Text recognition cancelled" : "Text recognition failed";
+        return std::nullopt;
+    }
+    Reading reading;
+    reading.page.width = static_cast<float>(image.width);
+    reading.page.height = static_cast<float>(image.height);
+    reading.page.pixelsPerPoint = image.pixelsPerPoint;
+    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    if (it)
+        collectWords(*it, reading.page);
+    reading.confidence = api->MeanTextConf();
+    api->Clear();
+    return reading;
+}
+
+std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, const Cancellation &cancellation,
+                                                    std::string *error)
+{
+    keepOpenMpSerial();
+    const std::vector<std::string> sets = m_options.languageSets();
+    auto best = read(image, sets.front(), cancellation, error);
+    if (!best)
+        return std::nullopt;
+    if (best->page.lines.empty())
+        return std::move(best->page);
+    // Another script is likelier than a page on its side, and orientation
+    // detection costs a model load of its own: it comes last.
+    for (std::size_t i = 1; i < sets.size() && best->confidence < ConfidentReading; ++i) {
+        if (!readBetter(image, sets[i], cancellation, *best, error))
+            return std::nullopt;
+    }
+    const int turns = best->confidence < ConfidentReading ? uprightTurns(image) : 0;
+    if (turns != 0) {
+        const GreyImage upright = image.turnedClockwise(turns);
+        for (std::size_t i = 0; i < sets.size() && best->confidence < ConfidentReading; ++i) {
+            if (!readBetter(upright, sets[i], cancellation, *best, error))
+                return std::nullopt;
+        }
+    }
+    return std::move(best->page);
+}
+
+bool Recogniser::readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,
+                            Reading &best, std::string *error)
+{
+    auto other = read(image, languages, cancellation, error);
+    if (other && other->confidence > best.confidence)
+        best = std::move(*other);
+    return other.has_value();
+}
+
+} // namespace tet

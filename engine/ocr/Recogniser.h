@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Cancellation.h"
+#include "GreyImage.h"
+#include "OcrOptions.h"
+#include "RecognisedPage.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+namespace tet {
+
+// Text recognition with Tesseract for one thread. Models load on first use
+// and stay for the next pages: loading them costs as much as reading a page.
+class Recogniser {
+public:
+    explicit Recogniser(OcrOptions options);
+    ~Recogniser();
+    Recogniser(const Recogniser &) = delete;
+    Recogniser &operator=(const Recogniser &) = delete;
+
+    // The words on a page image. The page is read as it lies with the first
+    // language set; only a reading that recognition itself doubts (a page in
+    // another script, or on its side) costs readings with the other sets and
+    // then, still doubted, orientation detection and readings of the page
+    // turned upright. The surest reading counts. nullopt with *error set when
+    // the models do not load or the cancellation stopped the recognition.
+    std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
+                                            std::string *error);
+
+private:
+    struct Reading {
+        RecognisedPage page;
+        int confidence = 0;  // Tesseract's mean word confidence, 0..100
+    };
+
+    std::optional<Reading> read(const GreyImage &image, const std::string &languages,
+                                const Cancellation &cancellation, std::string *error);
+    // Reads the image and keeps the reading in best when it is surer; false
+    // (with *error) when the reading failed.
+    bool readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,
+                    Reading &best, std::string *error);
+    int uprightTurns(const GreyImage &image);
+    tesseract::TessBaseAPI *model(const std::string &languages, std::string *error);
+
+    OcrOptions m_options;
+    std::string m_folder;
+    // One instance per language set met, by its "+"-joined name.
+    std::map<std::string, std::unique_ptr<tesseract::TessBaseAPI>> m_models;
+};
+
+} // namespace tet
