@@ -16,6 +16,10 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
   # checks the desktop entry
   desktop-file-utils
+  # JSON-lines records of the command line
+  nlohmann-json3-dev
+  # the Python module and converting on a Dask cluster
+  python3-dev pybind11-dev python3-dask python3-distributed
 )
 
 missing=()

@@ -10,4 +10,5 @@ struct FileReport {
     QString output; // the text file written, or that would have been
     FileOutcome outcome = FileOutcome::NotStarted;
     int pages = 0; // pages converted, for the speed shown in the progress
+    double seconds = 0; // time spent on the file by its worker, probe included
 };
