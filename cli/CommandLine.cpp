@@ -182,6 +182,11 @@ QString combinationProblem(const CliOptions &options)
     return {};
 }
 
+ParsedCommandLine usageError(const std::string &problem)
+{
+    return {std::nullopt, ExitUsageError, "nvpdf2txt: " + problem + "\nRun nvpdf2txt --help for the options.\n"};
+}
+
 } // namespace
 
 bool writesToStandardOutput(const CliOptions &options)
@@ -214,12 +219,10 @@ ParsedCommandLine parseCommandLine(int argc, const char *const *argv, int defaul
     } catch (const CLI::CallForVersion &version) {
         return {std::nullopt, ExitAllConverted, std::string(version.what()) + "\n"};
     } catch (const CLI::ParseError &error) {
-        return {std::nullopt, ExitUsageError,
-                std::string("nvpdf2txt: ") + error.what() + "\nRun nvpdf2txt --help for the options.\n"};
+        return usageError(error.what());
     }
     CliOptions options = optionsFrom(app, raw);
     if (const QString problem = combinationProblem(options); !problem.isEmpty())
-        return {std::nullopt, ExitUsageError,
-                "nvpdf2txt: " + problem.toStdString() + "\nRun nvpdf2txt --help for the options.\n"};
+        return usageError(problem.toStdString());
     return {std::move(options), ExitAllConverted, {}};
 }

@@ -43,8 +43,9 @@ QString startProblem(const CliOptions &options, const CollectedSources &sources,
 }
 
 // The PATH arguments followed by the --files-from list, with "-" replaced by
-// the kept copy of standard input; an error text when one cannot be read.
-std::variant<QStringList, QString> sourcePaths(const CliOptions &options, StreamOutput &stream)
+// the kept copy of standard input (the options allow "-" only with a
+// stream); an error text when one cannot be read.
+std::variant<QStringList, QString> sourcePaths(const CliOptions &options, std::optional<StreamOutput> &stream)
 {
     QStringList paths = options.paths;
     if (!options.filesFrom.isEmpty()) {
@@ -55,7 +56,7 @@ std::variant<QStringList, QString> sourcePaths(const CliOptions &options, Stream
     }
     if (const qsizetype index = paths.indexOf(kStandardStream); index >= 0) {
         const std::optional<QByteArray> pdf = readWholeInput(kStandardStream);
-        const std::optional<QString> copy = pdf ? stream.keepStandardInput(*pdf) : std::nullopt;
+        const std::optional<QString> copy = pdf && stream ? stream->keepStandardInput(*pdf) : std::nullopt;
         if (!copy)
             return QStringLiteral("cannot read a PDF from standard input");
         paths[index] = *copy;
@@ -79,6 +80,23 @@ std::vector<FileReport> convertAll(const CliOptions &options, std::vector<Conver
                         onFileDone);
 }
 
+// Converts the PDFs into text files, or into the stream when there is one.
+std::vector<FileReport> convertSources(const CliOptions &options, const QStringList &pdfs,
+                                       std::optional<StreamOutput> &stream, const GivenPassword &given,
+                                       RunControl &control)
+{
+    if (!stream) {
+        const auto exists = [](const QString &name) { return QFileInfo::exists(name); };
+        return convertAll(options, buildJobs(pdfs, options.outputFolder, options.collision, exists), given,
+                          control, nullptr);
+    }
+    std::vector<FileReport> reports = convertAll(options, stream->jobsFor(pdfs), given, control,
+                                                 [&stream](const FileReport &report) { return stream->write(report); });
+    for (FileReport &report : reports)
+        report = stream->shown(report);
+    return reports;
+}
+
 } // namespace
 
 int runConverter(const CliOptions &options)
@@ -87,9 +105,8 @@ int runConverter(const CliOptions &options)
     // Ctrl-C stops the run: its stop flag is the one the handler sets.
     RunControl control(&interruptFlag());
     const int32_t &cancelFlag = *control.stopFlag();
-    const bool streaming = writesToStandardOutput(options);
-    StreamOutput stream(options.format, stdout);
-    if (streaming && !stream.isValid())
+    std::optional<StreamOutput> stream;
+    if (writesToStandardOutput(options) && !stream.emplace(options.format, stdout).isValid())
         return usageError(QStringLiteral("cannot make a temporary folder for the text"));
     const std::variant<QStringList, QString> paths = sourcePaths(options, stream);
     if (const QString *problem = std::get_if<QString>(&paths))
@@ -100,22 +117,13 @@ int runConverter(const CliOptions &options)
     if (const QString problem = startProblem(options, sources, given); !problem.isEmpty())
         return usageError(problem);
     // With the text on standard output, everything else goes to standard error.
-    std::FILE *summaryStream = streaming ? stderr : stdout;
+    std::FILE *summaryStream = stream ? stderr : stdout;
     if (sources.cancelled) {
         std::fputs("Interrupted while looking for PDF files: nothing converted\n", summaryStream);
         return ExitSomeFailed;
     }
 
-    const std::vector<ConversionJob> jobs =
-        streaming ? stream.jobsFor(sources.pdfs)
-                  : buildJobs(sources.pdfs, options.outputFolder, options.collision,
-                              [](const QString &name) { return QFileInfo::exists(name); });
-    const FileDoneHandler toStream = [&stream](const FileReport &report) { return stream.write(report); };
-    std::vector<FileReport> reports = convertAll(options, jobs, given, control, streaming ? toStream : nullptr);
-    if (streaming) {
-        for (FileReport &report : reports)
-            report = stream.shown(report);
-    }
+    const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
     std::fputs(summaryText(reports).toLocal8Bit().constData(), summaryStream);
     return exitStatus(reports);
 }
