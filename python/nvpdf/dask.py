@@ -19,9 +19,15 @@ from dask.distributed import Client, LocalCluster, as_completed
 
 from nvpdf import batch
 
-# A file whose worker dies is tried once more, on another worker; a second
-# death reports it and the batch goes on.
-ALLOWED_FAILURES = 1
+CLUSTER_CONFIG = {
+    # A file whose worker dies is tried once more, on another worker; a
+    # second death reports it and the batch goes on.
+    "distributed.scheduler.allowed-failures": 1,
+    # Local workers fork from a clean server process that has imported Dask
+    # once: they start in half the time of fresh interpreters, and nothing
+    # forks the client's threads.
+    "distributed.worker.multiprocessing-method": "forkserver",
+}
 USAGE_ERROR = 2
 
 
@@ -34,7 +40,7 @@ def main(argv=None):
         os.makedirs(options.output, exist_ok=True)
     except OSError as error:
         return _usage_error(f"cannot create {options.output}: {error.strerror}")
-    with dask.config.set({"distributed.scheduler.allowed-failures": ALLOWED_FAILURES}):
+    with dask.config.set(CLUSTER_CONFIG):
         with _client(options) as client:
             outcomes = convert_all(client, jobs)
     text, status = batch.summary([(source, outcomes[source]) for source, _ in jobs])
