@@ -12,14 +12,15 @@ namespace {
 // from the calling thread, the one that may read the terminal.
 class TerminalObserver : public RunObserver {
 public:
-    TerminalObserver(ProgressDisplay &display, PasswordBroker &passwords, const PasswordQuestion &askPassword)
-        : m_display(display), m_passwords(passwords), m_askPassword(askPassword)
+    TerminalObserver(ProgressDisplay &display, PasswordBroker &passwords, const PasswordQuestion &askPassword,
+                     const FileDoneHandler &onFileDone)
+        : m_display(display), m_passwords(passwords), m_askPassword(askPassword), m_onFileDone(onFileDone)
     {
     }
 
     void fileDone(const FileReport &report, const ProgressSnapshot &progress) override
     {
-        m_display.fileDone(progress.filesDone, progress.filesTotal, report);
+        m_display.fileDone(progress.filesDone, progress.filesTotal, m_onFileDone ? m_onFileDone(report) : report);
     }
 
     void tick(const ProgressSnapshot &progress) override
@@ -35,6 +36,7 @@ private:
     ProgressDisplay &m_display;
     PasswordBroker &m_passwords;
     const PasswordQuestion &m_askPassword;
+    const FileDoneHandler &m_onFileDone;
 };
 
 } // namespace
@@ -53,13 +55,14 @@ std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &
 
 std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const ConversionSettings &settings,
                                      PasswordBroker &passwords, RunControl &control, int workerCount,
-                                     ProgressDisplay &display, const PasswordQuestion &askPassword)
+                                     ProgressDisplay &display, const PasswordQuestion &askPassword,
+                                     const FileDoneHandler &onFileDone)
 {
     ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
     run.setPreparer([&settings, &passwords](ConversionJob &job) {
         return preparePdfJob(job, settings.pageList, passwords);
     });
-    TerminalObserver observer(display, passwords, askPassword);
+    TerminalObserver observer(display, passwords, askPassword, onFileDone);
     // The workers keep Ctrl-C away, so the main thread, which may be reading
     // a password, is the one it interrupts.
     const RunPolicy policy{workerCount, true, &blockInterruptInThisThread};

@@ -24,6 +24,10 @@ struct ConversionSettings {
 // Asks the user for the run's password; nullopt when there is none.
 using PasswordQuestion = std::function<std::optional<QString>()>;
 
+// Takes each finished file on the calling thread before the progress shows
+// it, and answers the report to show.
+using FileDoneHandler = std::function<FileReport(const FileReport &)>;
+
 // One job per source, in order, with the output names the collision mode
 // gives (see OutputNamer).
 std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &outputFolder, CollisionMode mode,
@@ -34,4 +38,5 @@ std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &
 // for the password when a worker needs one. One report per job, in job order.
 std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const ConversionSettings &settings,
                                      PasswordBroker &passwords, RunControl &control, int workerCount,
-                                     ProgressDisplay &display, const PasswordQuestion &askPassword);
+                                     ProgressDisplay &display, const PasswordQuestion &askPassword,
+                                     const FileDoneHandler &onFileDone = {});

@@ -37,6 +37,14 @@ one line per file. The summary goes to standard output: "N/M converted" and
 every file not converted with the reason. Ctrl-C stops the running files at
 their next page and starts no new one; their partial text files are removed.
 
+Streams: "-" as PATH reads one PDF from standard input, and "-o -" writes the
+text to standard output (UTF-8 without byte order mark, "\n" line ends; one
+PDF only). --format jsonl writes one JSON object per PDF to standard output
+instead: {"path", "status" (ok, failed or skipped), "error", "pages": [{"number",
+"paragraphs", "ocr"}], "seconds"}. Then the summary goes to standard error too.
+--files-from reads more PATHs from FILE ("-": standard input), one a line, or
+NUL-separated with -0; the names are taken as they are, never expanded.
+
 Exit status: 0 every file converted (or skipped on request), 1 some file was
 not converted, 2 usage error (nothing was converted).
 
@@ -48,7 +56,11 @@ Examples:
   nvpdf2txt -p "1-3, 10" --encoding utf-16 --no-page-markers a.pdf b.pdf
       pages 1 to 3 and 10 of two files, in UTF-16, without page markers
   NVPDF_PASSWORD="$(cat secret)" nvpdf2txt -j 4 --on-collision skip scans/
-      encrypted scans, four at a time, leaving existing text files alone)help";
+      encrypted scans, four at a time, leaving existing text files alone
+  curl -s https://example.com/a.pdf | nvpdf2txt -o - - | grep invoice
+      the text of a downloaded PDF, straight into a pipe
+  find papers -name '*.pdf' -print0 | nvpdf2txt --files-from - -0 --format jsonl
+      one JSON record per PDF found)help";
 
 QStringList decodedPaths(const std::vector<std::string> &paths)
 {
@@ -81,17 +93,34 @@ struct RawOptions {
     int jobs = 1;
     bool quiet = false;
     bool recursive = false;
+    std::string format = "text";
+    std::string filesFrom;
+    bool nulSeparated = false;
 };
+
+const std::map<std::string, RecordFormat> recordFormats = {{"text", RecordFormat::Text},
+                                                            {"jsonl", RecordFormat::JsonLines}};
 
 const std::map<std::string, CollisionMode> collisionModes = {
     {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};
 
 void describeOptions(CLI::App &app, RawOptions &raw)
 {
-    app.add_option("PATH", raw.paths, "PDF files and folders of PDF files")->required()->type_name("");
+    app.add_option("PATH", raw.paths, "PDF files and folders of PDF files; - reads a PDF from standard input")
+        ->type_name("");
     app.add_option("-o,--output", raw.outputFolder,
-                   "Folder for the text files, created when missing (default: beside each PDF)")
+                   "Folder for the text files, created when missing (default: beside each PDF); "
+                   "- writes the text to standard output")
         ->option_text("DIR");
+    app.add_option("--format", raw.format,
+                   "text (default) or jsonl: one JSON object per PDF on standard output")
+        ->transform(CLI::IsMember(recordFormats, CLI::ignore_case))
+        ->option_text("FORM");
+    CLI::Option *filesFrom =
+        app.add_option("--files-from", raw.filesFrom, "Read more PATHs from FILE, one a line; - is standard input")
+            ->option_text("FILE");
+    app.add_flag("-0,--null", raw.nulSeparated, "The --files-from list is separated by NUL characters")
+        ->needs(filesFrom);
     app.add_option("-p,--pages", raw.pageList, "Pages to convert, such as \"1, 3-5 8\" (default: all pages)")
         ->check([](const std::string &text) { return pageListProblem(QString::fromLocal8Bit(text)).toStdString(); })
         ->option_text("LIST");
@@ -130,10 +159,40 @@ CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
     options.jobs = raw.jobs;
     options.quiet = raw.quiet;
     options.recursive = raw.recursive;
+    options.format = recordFormats.at(raw.format);
+    options.filesFrom = QFile::decodeName(QByteArray::fromStdString(raw.filesFrom));
+    options.nulSeparated = raw.nulSeparated;
     return options;
 }
 
+// What the options contradict; empty when nothing.
+QString combinationProblem(const CliOptions &options)
+{
+    if (options.paths.isEmpty() && options.filesFrom.isEmpty())
+        return QStringLiteral("no PDF given: name PATHs or --files-from");
+    if (options.paths.count(kStandardStream) + (options.filesFrom == kStandardStream ? 1 : 0) > 1)
+        return QStringLiteral("standard input can be read only once");
+    if (options.format == RecordFormat::JsonLines && !options.outputFolder.isEmpty()
+        && options.outputFolder != kStandardStream)
+        return QStringLiteral("--format jsonl writes to standard output, so -o takes only -");
+    if (options.paths.contains(kStandardStream) && !writesToStandardOutput(options))
+        return QStringLiteral("a PDF from standard input needs -o - or --format jsonl");
+    if (writesToStandardOutput(options) && options.utf16)
+        return QStringLiteral("standard output gets UTF-8 only");
+    return {};
+}
+
+ParsedCommandLine usageError(const std::string &problem)
+{
+    return {std::nullopt, ExitUsageError, "nvpdf2txt: " + problem + "\nRun nvpdf2txt --help for the options.\n"};
+}
+
 } // namespace
+
+bool writesToStandardOutput(const CliOptions &options)
+{
+    return options.outputFolder == kStandardStream || options.format == RecordFormat::JsonLines;
+}
 
 QString pageListProblem(const QString &text)
 {
@@ -160,8 +219,10 @@ ParsedCommandLine parseCommandLine(int argc, const char *const *argv, int defaul
     } catch (const CLI::CallForVersion &version) {
         return {std::nullopt, ExitAllConverted, std::string(version.what()) + "\n"};
     } catch (const CLI::ParseError &error) {
-        return {std::nullopt, ExitUsageError,
-                std::string("nvpdf2txt: ") + error.what() + "\nRun nvpdf2txt --help for the options.\n"};
+        return usageError(error.what());
     }
-    return {optionsFrom(app, raw), ExitAllConverted, {}};
+    CliOptions options = optionsFrom(app, raw);
+    if (const QString problem = combinationProblem(options); !problem.isEmpty())
+        return usageError(problem.toStdString());
+    return {std::move(options), ExitAllConverted, {}};
 }

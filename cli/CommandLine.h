@@ -8,10 +8,16 @@
 #include <optional>
 #include <string>
 
+// What goes to standard output when the text does: the text itself, or one
+// JSON object per source file.
+enum class RecordFormat { Text, JsonLines };
+
+inline const QString kStandardStream = QStringLiteral("-");
+
 // Everything the command line chose.
 struct CliOptions {
-    QStringList paths;               // PDFs and folders
-    QString outputFolder;            // empty: beside each source
+    QStringList paths;               // PDFs and folders; "-" reads one PDF from standard input
+    QString outputFolder;            // empty: beside each source; "-": standard output
     std::optional<QString> pageList; // a valid page list; none: all pages
     bool utf16 = false;
     bool pageMarkers = true;
@@ -20,7 +26,13 @@ struct CliOptions {
     int jobs = 1;
     bool quiet = false;
     bool recursive = false;
+    RecordFormat format = RecordFormat::Text;
+    QString filesFrom;               // a file listing more sources; "-": standard input
+    bool nulSeparated = false;       // that list is separated by NUL, not line feeds
 };
+
+// Whether the text goes to standard output instead of text files.
+bool writesToStandardOutput(const CliOptions &options);
 
 // The result of reading the command line: options to run with, or a text to
 // print and the exit status to end with (help, version, usage error).

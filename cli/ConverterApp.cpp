@@ -4,13 +4,16 @@
 #include "GivenPassword.h"
 #include "Interrupt.h"
 #include "OutputFolder.h"
+#include "PathList.h"
 #include "RunSummary.h"
 #include "SourceCollector.h"
+#include "StreamOutput.h"
 #include "TerminalPassword.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
+#include <variant>
 
 #include <unistd.h>
 
@@ -30,21 +33,68 @@ QString startProblem(const CliOptions &options, const CollectedSources &sources,
         return password.error;
     if (!sources.missing.isEmpty())
         return QStringLiteral("no such file or folder: %1").arg(sources.missing.join(QStringLiteral(", ")));
-    if (!options.outputFolder.isEmpty())
+    if (options.outputFolder == kStandardStream) {
+        if (options.format == RecordFormat::Text && sources.pdfs.size() > 1)
+            return QStringLiteral("-o - takes one PDF; --format jsonl takes several");
+    } else if (!options.outputFolder.isEmpty()) {
         return outputFolderProblem(options.outputFolder);
+    }
     return {};
 }
 
+// The PATH arguments followed by the --files-from list, with "-" replaced by
+// the kept copy of standard input (the options allow "-" only with a
+// stream); an error text when one cannot be read.
+std::variant<QStringList, QString> sourcePaths(const CliOptions &options, std::optional<StreamOutput> &stream)
+{
+    QStringList paths = options.paths;
+    if (!options.filesFrom.isEmpty()) {
+        const std::optional<QByteArray> list = readWholeInput(options.filesFrom);
+        if (!list)
+            return QStringLiteral("cannot read the list of PDFs %1").arg(options.filesFrom);
+        paths += pathsFromList(*list, options.nulSeparated);
+    }
+    if (const qsizetype index = paths.indexOf(kStandardStream); index >= 0) {
+        const std::optional<QByteArray> pdf = readWholeInput(kStandardStream);
+        const std::optional<QString> copy = pdf && stream ? stream->keepStandardInput(*pdf) : std::nullopt;
+        if (!copy)
+            return QStringLiteral("cannot read a PDF from standard input");
+        paths[index] = *copy;
+    }
+    return paths;
+}
+
 std::vector<FileReport> convertAll(const CliOptions &options, std::vector<ConversionJob> jobs,
-                                   const GivenPassword &given, RunControl &control)
+                                   const GivenPassword &given, RunControl &control, const FileDoneHandler &onFileDone)
 {
     PasswordBroker passwords(given.password, canPromptForPassword());
-    const ConversionSettings settings{options.pageList, options.utf16, options.pageMarkers};
+    // Records split the text into pages at the markers.
+    const bool markers = options.pageMarkers || options.format == RecordFormat::JsonLines;
+    const ConversionSettings settings{options.pageList, options.utf16, markers};
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
-    return convertBatch(std::move(jobs), settings, passwords, control, options.jobs, *display, [&control] {
+    const auto askPassword = [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),
                                         *control.stopFlag());
-    });
+    };
+    return convertBatch(std::move(jobs), settings, passwords, control, options.jobs, *display, askPassword,
+                        onFileDone);
+}
+
+// Converts the PDFs into text files, or into the stream when there is one.
+std::vector<FileReport> convertSources(const CliOptions &options, const QStringList &pdfs,
+                                       std::optional<StreamOutput> &stream, const GivenPassword &given,
+                                       RunControl &control)
+{
+    if (!stream) {
+        const auto exists = [](const QString &name) { return QFileInfo::exists(name); };
+        return convertAll(options, buildJobs(pdfs, options.outputFolder, options.collision, exists), given,
+                          control, nullptr);
+    }
+    std::vector<FileReport> reports = convertAll(options, stream->jobsFor(pdfs), given, control,
+                                                 [&stream](const FileReport &report) { return stream->write(report); });
+    for (FileReport &report : reports)
+        report = stream->shown(report);
+    return reports;
 }
 
 } // namespace
@@ -55,18 +105,25 @@ int runConverter(const CliOptions &options)
     // Ctrl-C stops the run: its stop flag is the one the handler sets.
     RunControl control(&interruptFlag());
     const int32_t &cancelFlag = *control.stopFlag();
+    std::optional<StreamOutput> stream;
+    if (writesToStandardOutput(options) && !stream.emplace(options.format, stdout).isValid())
+        return usageError(QStringLiteral("cannot make a temporary folder for the text"));
+    const std::variant<QStringList, QString> paths = sourcePaths(options, stream);
+    if (const QString *problem = std::get_if<QString>(&paths))
+        return usageError(*problem);
     const GivenPassword given = givenPassword(options.passwordFile);
-    const CollectedSources sources = collectSources(options.paths, options.recursive, FlagCancelSource(cancelFlag));
+    const CollectedSources sources =
+        collectSources(std::get<QStringList>(paths), options.recursive, FlagCancelSource(cancelFlag));
     if (const QString problem = startProblem(options, sources, given); !problem.isEmpty())
         return usageError(problem);
+    // With the text on standard output, everything else goes to standard error.
+    std::FILE *summaryStream = stream ? stderr : stdout;
     if (sources.cancelled) {
-        std::fputs("Interrupted while looking for PDF files: nothing converted\n", stdout);
+        std::fputs("Interrupted while looking for PDF files: nothing converted\n", summaryStream);
         return ExitSomeFailed;
     }
 
-    const std::vector<ConversionJob> jobs = buildJobs(sources.pdfs, options.outputFolder, options.collision,
-                                                      [](const QString &name) { return QFileInfo::exists(name); });
-    const std::vector<FileReport> reports = convertAll(options, jobs, given, control);
-    std::fputs(summaryText(reports).toLocal8Bit().constData(), stdout);
+    const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
+    std::fputs(summaryText(reports).toLocal8Bit().constData(), summaryStream);
     return exitStatus(reports);
 }

@@ -22,6 +22,10 @@ packages=(
   desktop-file-utils
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # JSON-lines records of the command line
+  nlohmann-json3-dev
+  # the Python module and converting on a Dask cluster
+  python3-dev pybind11-dev python3-dask python3-distributed
 )
 
 missing=()

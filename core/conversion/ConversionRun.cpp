@@ -93,6 +93,14 @@ void ConversionRun::work(const RunPolicy &policy)
 
 FileReport ConversionRun::convert(size_t index)
 {
+    const Clock::time_point start = Clock::now();
+    FileReport report = prepareAndConvert(index);
+    report.seconds = secondsSince(start);
+    return report;
+}
+
+FileReport ConversionRun::prepareAndConvert(size_t index)
+{
     ConversionJob &job = m_jobs[index];
     const FileReport notStarted{job.source, job.output, FileOutcome::NotStarted, 0};
     if (m_control.stopRequested())

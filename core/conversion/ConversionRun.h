@@ -56,6 +56,7 @@ private:
     void orderPending(bool biggestFirst);
     void work(const RunPolicy &policy);
     FileReport convert(size_t index);
+    FileReport prepareAndConvert(size_t index);
     std::optional<size_t> takeJob();
     void finish(size_t index, FileReport report);
     std::vector<size_t> waitForFinished();

@@ -23,6 +23,7 @@ ParsedCommandLine parse(const QStringList &arguments)
 } // namespace
 
 Q_DECLARE_METATYPE(CollisionMode)
+Q_DECLARE_METATYPE(RecordFormat)
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -31,6 +32,8 @@ private slots:
     void everyOptionIsRead();
     void choicesIgnoreLetterCase_data();
     void choicesIgnoreLetterCase();
+    void streamOptionsAreRead_data();
+    void streamOptionsAreRead();
     void lastPageMarkerFlagWins_data();
     void lastPageMarkerFlagWins();
     void usageErrorsExitWithTwoAndSayWhy_data();
@@ -55,6 +58,10 @@ void CommandLineTest::defaultsWhenOnlyPathsAreGiven()
     QCOMPARE(options.jobs, DefaultJobs);
     QVERIFY(!options.quiet);
     QVERIFY(!options.recursive);
+    QCOMPARE(options.format, RecordFormat::Text);
+    QVERIFY(options.filesFrom.isEmpty());
+    QVERIFY(!options.nulSeparated);
+    QVERIFY(!writesToStandardOutput(options));
 }
 
 void CommandLineTest::everyOptionIsRead()
@@ -74,6 +81,36 @@ void CommandLineTest::everyOptionIsRead()
     QCOMPARE(options.jobs, 3);
     QVERIFY(options.quiet);
     QVERIFY(options.recursive);
+}
+
+void CommandLineTest::streamOptionsAreRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<RecordFormat>("format");
+    QTest::addColumn<QString>("filesFrom");
+    QTest::addColumn<bool>("nulSeparated");
+    QTest::addColumn<bool>("toStandardOutput");
+    QTest::newRow("pdf from standard input to standard output")
+        << QStringList{"-o", "-", "-"} << RecordFormat::Text << "" << false << true;
+    QTest::newRow("records") << QStringList{"--format", "JSONL", "a.pdf"} << RecordFormat::JsonLines << "" << false
+                             << true;
+    QTest::newRow("list from standard input, NUL-separated")
+        << QStringList{"--files-from", "-", "-0", "--format", "jsonl"} << RecordFormat::JsonLines << "-" << true
+        << true;
+    QTest::newRow("list from a file into a folder")
+        << QStringList{"--files-from", "list.txt", "-o", "out"} << RecordFormat::Text << "list.txt" << false
+        << false;
+}
+
+void CommandLineTest::streamOptionsAreRead()
+{
+    QFETCH(QStringList, arguments);
+    const ParsedCommandLine parsed = parse(arguments);
+    QVERIFY2(parsed.options, parsed.message.c_str());
+    QTEST(parsed.options->format, "format");
+    QTEST(parsed.options->filesFrom, "filesFrom");
+    QTEST(parsed.options->nulSeparated, "nulSeparated");
+    QTEST(writesToStandardOutput(*parsed.options), "toStandardOutput");
 }
 
 void CommandLineTest::choicesIgnoreLetterCase_data()
@@ -120,6 +157,13 @@ void CommandLineTest::usageErrorsExitWithTwoAndSayWhy_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentioned");
     QTest::newRow("no path") << QStringList{"-q"} << "PATH";
+    QTest::newRow("unknown format") << QStringList{"--format", "xml", "a.pdf"} << "xml";
+    QTest::newRow("NUL without list") << QStringList{"-0", "a.pdf"} << "--files-from";
+    QTest::newRow("standard input twice") << QStringList{"--files-from", "-", "-o", "-", "-"} << "only once";
+    QTest::newRow("pdf from standard input into files") << QStringList{"-"} << "-o -";
+    QTest::newRow("records into a folder") << QStringList{"--format", "jsonl", "-o", "out", "a.pdf"} << "-o";
+    QTest::newRow("UTF-16 to standard output") << QStringList{"--encoding", "utf-16", "-o", "-", "a.pdf"}
+                                               << "UTF-8";
     QTest::newRow("bad page item") << QStringList{"-p", "1, 5-", "a.pdf"} << "\"5-\"";
     QTest::newRow("page zero") << QStringList{"-p", "0", "a.pdf"} << "\"0\"";
     QTest::newRow("empty page list") << QStringList{"-p", " ", "a.pdf"} << "empty";

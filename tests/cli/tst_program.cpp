@@ -5,12 +5,15 @@
 
 #include <csignal>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct Run {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
 
 // A scratch folder with fixture files, in which the program runs.
@@ -61,32 +64,35 @@ public:
         return found;
     }
 
-    Run run(const QStringList &arguments, const QProcessEnvironment &environment = cleanEnvironment()) const
+    // input goes to standard input, which then closes.
+    Run run(const QStringList &arguments, const QProcessEnvironment &environment = cleanEnvironment(),
+            const QByteArray &input = {}) const
     {
         QProcess process;
-        start(process, arguments, environment);
+        start(process, arguments, environment, input);
         if (!process.waitForFinished(120000))
             qWarning("nvpdf2txt did not finish");
         return finished(process);
     }
 
     void start(QProcess &process, const QStringList &arguments,
-               const QProcessEnvironment &environment = cleanEnvironment()) const
+               const QProcessEnvironment &environment = cleanEnvironment(), const QByteArray &input = {}) const
     {
         process.setProgram(QStringLiteral(NVPDF2TXT_PATH));
         process.setArguments(arguments);
         process.setWorkingDirectory(path());
         process.setProcessEnvironment(environment);
         process.start();
+        process.write(input);
         process.closeWriteChannel(); // standard input is no terminal: never a prompt
         QVERIFY(process.waitForStarted());
     }
 
     static Run finished(QProcess &process)
     {
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromLocal8Bit(process.readAllStandardOutput()),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        const QByteArray out = process.readAllStandardOutput();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(out),
+                QString::fromLocal8Bit(process.readAllStandardError()), out};
     }
 
     static QProcessEnvironment cleanEnvironment()
@@ -157,6 +163,9 @@ private slots:
     void damagedPdfDoesNotStopTheOthers();
     void twoJobsWriteWhatOneJobWrites();
     void interruptStopsCleanlyWithASummary();
+    void standardInputToStandardOutput();
+    void filesFromListTakesOddNames_data();
+    void filesFromListTakesOddNames();
 };
 
 void ProgramTest::foldersGiveTheirPdfsAndRecursionTheSubFolders_data()
@@ -439,6 +448,53 @@ void ProgramTest::interruptStopsCleanlyWithASummary()
     // Only converted files remain: no file started after the signal, and
     // the part written of a stopped file is gone.
     QCOMPARE(space.textFiles("out").size(), converted);
+}
+
+void ProgramTest::standardInputToStandardOutput()
+{
+    Workspace space;
+    space.pdf("a.pdf", {{"First paragraph", "Second"}, {"Page two"}});
+    QVERIFY(space.run({"-o", "files", "a.pdf"}).exitCode == 0);
+    QByteArray expected = space.read("files/a.txt").mid(3); // without the byte order mark
+    expected.replace("\r\n", "\n");
+
+    const Run run = space.run({"-o", "-", "-"}, Workspace::cleanEnvironment(), space.read("a.pdf"));
+
+    VERIFY_RUN(run.exitCode == 0, run);
+    QCOMPARE(run.outBytes, expected);
+    VERIFY_RUN(run.err.contains(QLatin1String("1/1 converted")), run);
+    QCOMPARE(space.textFiles(), QStringList({"files/a.txt"})); // nothing written beside the run
+}
+
+void ProgramTest::filesFromListTakesOddNames_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("lines from a file") << QStringList{"--files-from", "list"}
+                                       << QByteArray("in/with blanks .pdf\n\nin/$(touch x).pdf\n")
+                                       << QStringList{"$(touch x).txt", "with blanks .txt"};
+    QTest::newRow("NUL-separated from standard input")
+        << QStringList{"--files-from", "-", "-0"}
+        << QByteArray::fromStdString("in/two\nlines.pdf\0in/with blanks .pdf\0"s)
+        << QStringList{"two\nlines.txt", "with blanks .txt"};
+}
+
+void ProgramTest::filesFromListTakesOddNames()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, list);
+    Workspace space;
+    space.text("in/with blanks .pdf", "Blanks");
+    space.text("in/two\nlines.pdf", "Two lines");
+    space.text("in/$(touch x).pdf", "Not a command");
+    space.bytes("list", list.toStdString());
+
+    const Run run = space.run(options + QStringList{"-o", "out"}, Workspace::cleanEnvironment(), list);
+
+    VERIFY_RUN(run.exitCode == 0, run);
+    QTEST(space.textFiles("out"), "outputs");
+    QVERIFY(!space.exists("x"));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ConversionJob.h"
+#include "FileReport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The steps of a batch that a cluster spreads over machines: planning on
+// the client, one file on a worker, the summary back on the client. Each is
+// the command line's own, so the files and the summary are the same.
+
+// The jobs nvpdf2txt -o outputFolder [-r] would run for paths (renaming on
+// a name collision, its default), and the paths that name nothing.
+struct BatchPlan {
+    std::vector<ConversionJob> jobs;
+    QStringList missing;
+};
+
+BatchPlan planBatch(const QStringList &paths, const QString &outputFolder, bool recursive);
+
+// Probes and converts one planned job as nvpdf2txt's workers do (UTF-8,
+// page markers, all pages, no password).
+FileReport convertPlannedJob(ConversionJob job);

@@ -1,0 +1,133 @@
+// nvpdf._core: the converter's C++ side for the Python package nvpdf, which
+// holds the public functions and the exceptions.
+#include "BatchSteps.h"
+#include "CommandLine.h"
+#include "PageList.h"
+#include "RunSummary.h"
+#include "TextExtraction.h"
+#include "nvpdf.h"
+
+#include <QFile>
+
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+namespace py = pybind11;
+
+namespace {
+
+QString fromPython(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Text from a damaged text layer may hold bytes that are not UTF-8.
+py::str toPython(const std::string &utf8)
+{
+    return py::reinterpret_steal<py::str>(
+        PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "replace"));
+}
+
+ExtractionRequest requestFor(const std::string &path, const std::optional<std::string> &pageList,
+                             const std::optional<std::string> &password, bool pageMarkers)
+{
+    ExtractionRequest request{fromPython(path), std::nullopt, std::nullopt, pageMarkers};
+    if (pageList) {
+        request.pageList = fromPython(*pageList);
+        if (const QString problem = pageListProblem(*request.pageList); !problem.isEmpty())
+            throw py::value_error(problem.toStdString());
+    }
+    if (password)
+        request.password = fromPython(*password);
+    return request;
+}
+
+// Extraction runs without the GIL, so that Python threads convert at once;
+// the request is made from Python objects before it is released.
+py::tuple extract(const std::string &path, const std::optional<std::string> &pageList,
+                  const std::optional<std::string> &password, bool pageMarkers)
+{
+    const ExtractionRequest request = requestFor(path, pageList, password, pageMarkers);
+    Extraction result;
+    {
+        const py::gil_scoped_release unlocked;
+        result = extractText(request);
+    }
+    return py::make_tuple(result.code, toPython(result.text));
+}
+
+py::tuple pages(const std::string &path, const std::optional<std::string> &pageList,
+                const std::optional<std::string> &password)
+{
+    const ExtractionRequest request = requestFor(path, pageList, password, true);
+    PageExtraction result;
+    {
+        const py::gil_scoped_release unlocked;
+        result = extractPages(request);
+    }
+    py::list perPage;
+    for (const std::vector<std::string> &paragraphs : result.pages) {
+        py::list texts;
+        for (const std::string &paragraph : paragraphs)
+            texts.append(toPython(paragraph));
+        perPage.append(texts);
+    }
+    return py::make_tuple(result.code, perPage);
+}
+
+// [(source, output)] and the missing paths, for the batch driver.
+py::tuple planBatchFor(const std::vector<std::string> &paths, const std::string &outputFolder, bool recursive)
+{
+    QStringList given;
+    for (const std::string &path : paths)
+        given.append(fromPython(path));
+    const BatchPlan plan = planBatch(given, fromPython(outputFolder), recursive);
+    py::list jobs;
+    for (const ConversionJob &job : plan.jobs)
+        jobs.append(py::make_tuple(job.source.toStdString(), job.output.toStdString()));
+    std::vector<std::string> missing;
+    for (const QString &path : plan.missing)
+        missing.push_back(path.toStdString());
+    return py::make_tuple(jobs, missing);
+}
+
+// The outcome of one planned file, as the number of its FileOutcome.
+int convertPlanned(const std::string &source, const std::string &output)
+{
+    const ConversionJob job{fromPython(source), fromPython(output), {}, {}, 0, false};
+    const py::gil_scoped_release unlocked;
+    return static_cast<int>(convertPlannedJob(job).outcome);
+}
+
+// nvpdf2txt's summary and exit status for [(source, outcome number)].
+py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
+{
+    std::vector<FileReport> reports;
+    for (const auto &[source, outcome] : outcomes)
+        reports.push_back(FileReport{fromPython(source), {}, static_cast<FileOutcome>(outcome), 0, 0});
+    return py::make_tuple(summaryText(reports).toStdString(), exitStatus(reports));
+}
+
+} // namespace
+
+PYBIND11_MODULE(_core, module)
+{
+    module.doc() = "The converter's C++ side; use the functions of the package nvpdf.";
+    module.def("extract", &extract, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("markers"));
+    module.def("pages", &pages, py::arg("path"), py::arg("pages"), py::arg("password"));
+    module.def("plan_batch", &planBatchFor, py::arg("paths"), py::arg("output_folder"), py::arg("recursive"));
+    module.def("convert_planned", &convertPlanned, py::arg("source"), py::arg("output"));
+    module.def("summary", &summaryOf, py::arg("outcomes"));
+
+    py::dict codes;
+    codes["ENGINE_FAILED"] = int(NVPDF_ENGINE_FAILED);
+    codes["OPEN_FAILED"] = int(NVPDF_OPEN_FAILED);
+    codes["NO_PAGES"] = int(NVPDF_NO_PAGES);
+    codes["CREATE_FAILED"] = int(NVPDF_CREATE_FAILED);
+    codes["EMPTY_OUTPUT"] = int(NVPDF_EMPTY_OUTPUT);
+    codes["CANCELLED"] = int(NVPDF_CANCELLED);
+    codes["PASSWORD_REQUIRED"] = int(NVPDF_PASSWORD_REQUIRED);
+    module.attr("RESULT_CODES") = codes;
+    // What a file whose worker died counts as in the summary.
+    module.attr("OUTCOME_ENGINE_FAILED") = static_cast<int>(FileOutcome::EngineFailed);
+}
