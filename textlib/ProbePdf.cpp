@@ -33,7 +33,8 @@ int32_t probe(nvpdf::TextEngine &engine, const char *pdfPath, const char *openOp
         return NVPDF_PASSWORD_REQUIRED;
     const int doc = engine.openDocument(pdfPath, withoutPassword ? nullptr : openOptions);
     if (doc < 0)
-        return !withoutPassword && needsUserPassword(engine, pdfPath) ? NVPDF_PASSWORD_REQUIRED : NVPDF_OPEN_FAILED;
+        return !withoutPassword && needsUserPassword(engine, pdfPath) ? int32_t{NVPDF_PASSWORD_REQUIRED}
+                                                                       : int32_t{NVPDF_OPEN_FAILED};
     const double pages = engine.number(doc, "length:pages");
     engine.closeDocument(doc);
     if (pages < 0)

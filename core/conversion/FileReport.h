@@ -10,7 +10,7 @@ struct FileReport {
     QString output; // the text file written, or that would have been
     FileOutcome outcome = FileOutcome::NotStarted;
     int pages = 0; // pages converted, for the speed shown in the progress
-    int failedPages = 0; // pages that could not be read in full
-    QString reason;      // the library's reason for a failure or the first failed page
     double seconds = 0; // time spent on the file by its worker, probe included
+    int failedPages = 0; // pages that could not be read in full
+    QString reason{};    // the library's reason for a failure or the first failed page
 };
