@@ -11,6 +11,10 @@ static_assert(std::atomic_ref<int32_t>::is_always_lock_free, "the signal handler
 
 alignas(std::atomic_ref<int32_t>::required_alignment) int32_t cancelFlag = 0;
 
+// A service manager's stop and a closed terminal end the run as Ctrl-C does:
+// the files done stay, the one under way leaves nothing.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 extern "C" void onInterrupt(int)
 {
     setFlag(cancelFlag);
@@ -30,14 +34,16 @@ void installInterruptHandler()
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a wait for the password entry returns at once.
     action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kStopSignals)
+        sigaction(signal, &action, nullptr);
 }
 
 void blockInterruptInThisThread()
 {
     sigset_t interrupt;
     sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
+    for (const int signal : kStopSignals)
+        sigaddset(&interrupt, signal);
     pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
 }
 

@@ -8,7 +8,7 @@
 // page through the pointer, the rest of the program through cancelRequested.
 int32_t &interruptFlag();
 
-// Sets interruptFlag on SIGINT, and nothing else, so the handler stays
+// Sets interruptFlag on SIGINT, SIGTERM or SIGHUP, and nothing else, so the handler stays
 // async-signal-safe. A second Ctrl-C ends the program the usual way, for
 // when a page takes too long.
 void installInterruptHandler();

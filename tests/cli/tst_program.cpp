@@ -162,6 +162,7 @@ private slots:
     void encryptedWithoutUsablePasswordIsSkipped();
     void damagedPdfDoesNotStopTheOthers();
     void twoJobsWriteWhatOneJobWrites();
+    void interruptStopsCleanlyWithASummary_data();
     void interruptStopsCleanlyWithASummary();
     void standardInputToStandardOutput();
     void filesFromListTakesOddNames_data();
@@ -203,6 +204,9 @@ void ProgramTest::usageErrorsWriteNothing_data()
     QTest::newRow("output folder is a file") << QStringList{"-o", "in/a.pdf/out", "in"} << "in/a.pdf/out";
     QTest::newRow("unreadable password file")
         << QStringList{"--password-file", "no-such-file", "-o", "out", "in"} << "no-such-file";
+    // A device would be read forever.
+    QTest::newRow("password file is a device")
+        << QStringList{"--password-file", "/dev/zero", "-o", "out", "in"} << "/dev/zero";
 }
 
 void ProgramTest::usageErrorsWriteNothing()
@@ -416,8 +420,17 @@ void ProgramTest::twoJobsWriteWhatOneJobWrites()
     QVERIFY(space.read("out1/same_1.txt").contains("Second of the same name"));
 }
 
+void ProgramTest::interruptStopsCleanlyWithASummary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl-C") << int(SIGINT);
+    QTest::newRow("stop request") << int(SIGTERM);
+    QTest::newRow("terminal closed") << int(SIGHUP);
+}
+
 void ProgramTest::interruptStopsCleanlyWithASummary()
 {
+    QFETCH(int, signal);
     Workspace space;
     constexpr int files = 60;
     space.numbered("in/f01.pdf", 200);
@@ -435,7 +448,7 @@ void ProgramTest::interruptStopsCleanlyWithASummary()
         progress += process.readAllStandardError();
     }
     QCOMPARE(process.state(), QProcess::Running);
-    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
     QVERIFY(process.waitForFinished(120000));
 
     const Run run = Workspace::finished(process);
