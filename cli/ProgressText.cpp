@@ -34,6 +34,8 @@ QString fileLine(int filesDone, int filesTotal, const FileReport &report)
     const QString counter = QStringLiteral("[%1/%2] ").arg(filesDone).arg(filesTotal);
     if (report.outcome != FileOutcome::Converted)
         return counter + report.source + QStringLiteral(": ") + outcomeWords(report.outcome);
-    const QString pages = report.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(report.pages);
+    QString pages = report.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(report.pages);
+    if (report.failedPages > 0)
+        pages += QStringLiteral(", %1 could not be read").arg(report.failedPages);
     return counter + QStringLiteral("%1 -> %2 (%3)").arg(report.source, report.output, pages);
 }

@@ -4,6 +4,28 @@
 
 namespace {
 
+// What the summary says of a file that did not come out whole, or nothing.
+QString problemOf(const FileReport &report)
+{
+    if (report.outcome == FileOutcome::NotStarted)
+        return {};
+    QString words;
+    if (report.outcome != FileOutcome::Converted)
+        words = outcomeWords(report.outcome);
+    else if (report.failedPages > 0)
+        words = report.failedPages == 1 ? QStringLiteral("1 page could not be read")
+                                        : QStringLiteral("%1 pages could not be read").arg(report.failedPages);
+    else
+        return {};
+    return report.reason.isEmpty() ? words : words + QStringLiteral(" (") + report.reason + u')';
+}
+
+// Converted, but with pages missing: the text is not the whole document.
+bool isIncomplete(const FileReport &report)
+{
+    return report.outcome == FileOutcome::Converted && report.failedPages > 0;
+}
+
 qsizetype countOf(const std::vector<FileReport> &reports, FileOutcome outcome)
 {
     return std::count_if(reports.begin(), reports.end(),
@@ -18,8 +40,8 @@ QString summaryText(const std::vector<FileReport> &reports)
                        .arg(countOf(reports, FileOutcome::Converted))
                        .arg(reports.size());
     for (const FileReport &report : reports) {
-        if (report.outcome != FileOutcome::Converted && report.outcome != FileOutcome::NotStarted)
-            text += QStringLiteral("  %1: %2\n").arg(report.source, outcomeWords(report.outcome));
+        if (const QString problem = problemOf(report); !problem.isEmpty())
+            text += QStringLiteral("  %1: %2\n").arg(report.source, problem);
     }
     const qsizetype notStarted = countOf(reports, FileOutcome::NotStarted);
     if (notStarted > 0)
@@ -30,7 +52,8 @@ QString summaryText(const std::vector<FileReport> &reports)
 
 int exitStatus(const std::vector<FileReport> &reports)
 {
-    const bool anyFailed =
-        std::any_of(reports.begin(), reports.end(), [](const FileReport &report) { return isFailure(report.outcome); });
+    const bool anyFailed = std::any_of(reports.begin(), reports.end(), [](const FileReport &report) {
+        return isFailure(report.outcome) || isIncomplete(report);
+    });
     return anyFailed ? ExitSomeFailed : ExitAllConverted;
 }

@@ -9,9 +9,11 @@ Q_DECLARE_METATYPE(FileOutcome)
 
 namespace {
 
-FileReport report(const QString &source, FileOutcome outcome, int pages = 0)
+FileReport report(const QString &source, FileOutcome outcome, int pages = 0, int failedPages = 0,
+                  const QString &reason = {})
 {
-    return {source, QString(source).replace(QLatin1String(".pdf"), QLatin1String(".txt")), outcome, pages};
+    return {source, QString(source).replace(QLatin1String(".pdf"), QLatin1String(".txt")), outcome, pages, 0,
+            failedPages, reason};
 }
 
 } // namespace
@@ -25,6 +27,7 @@ private slots:
     void summaryCountsFilesNeverStarted();
     void exitStatusFollowsFailures_data();
     void exitStatusFollowsFailures();
+    void pagesThatCouldNotBeReadFailTheRun();
     void durations_data();
     void durations();
     void progressLine_data();
@@ -65,11 +68,16 @@ void ReportTest::summaryListsWhatWasNotConverted()
         report("in/c.pdf", FileOutcome::PasswordMissing),
         report("in/d.pdf", FileOutcome::Converted, 1),
         report("in/e.pdf", FileOutcome::SkippedExisting),
+        report("in/f.pdf", FileOutcome::Converted, 9, 2, QStringLiteral("Page 4 took longer than the limit of 60 s")),
+        report("in/g.pdf", FileOutcome::CannotCreateOutput, 0, 0, QStringLiteral("No space left on device")),
     };
-    QCOMPARE(summaryText(reports), QStringLiteral("2/5 converted\n"
-                                                  "  in/b.pdf: cannot open\n"
-                                                  "  in/c.pdf: password missing or wrong\n"
-                                                  "  in/e.pdf: skipped, output exists\n"));
+    QCOMPARE(summaryText(reports),
+             QStringLiteral("3/7 converted\n"
+                            "  in/b.pdf: cannot open\n"
+                            "  in/c.pdf: password missing or wrong\n"
+                            "  in/e.pdf: skipped, output exists\n"
+                            "  in/f.pdf: 2 pages could not be read (Page 4 took longer than the limit of 60 s)\n"
+                            "  in/g.pdf: cannot create output (No space left on device)\n"));
 }
 
 void ReportTest::summaryCountsFilesNeverStarted()
@@ -101,6 +109,14 @@ void ReportTest::exitStatusFollowsFailures_data()
     QTest::newRow("interrupted") << QList<FileOutcome>{FileOutcome::Converted, FileOutcome::NotStarted}
                                  << ExitSomeFailed;
     QTest::newRow("password") << QList<FileOutcome>{FileOutcome::PasswordMissing} << ExitSomeFailed;
+}
+
+// Converted text with pages missing is not a whole conversion.
+void ReportTest::pagesThatCouldNotBeReadFailTheRun()
+{
+    QCOMPARE(exitStatus({report("in/a.pdf", FileOutcome::Converted, 9, 1)}), ExitSomeFailed);
+    QCOMPARE(fileLine(3, 9, report("in/a.pdf", FileOutcome::Converted, 9, 2)),
+             QStringLiteral("[3/9] in/a.pdf -> in/a.txt (9 pages, 2 could not be read)"));
 }
 
 void ReportTest::exitStatusFollowsFailures()
