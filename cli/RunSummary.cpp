@@ -26,24 +26,18 @@ bool isIncomplete(const FileReport &report)
     return report.outcome == FileOutcome::Converted && report.failedPages > 0;
 }
 
-qsizetype countOf(const std::vector<FileReport> &reports, FileOutcome outcome)
-{
-    return std::count_if(reports.begin(), reports.end(),
-                         [outcome](const FileReport &report) { return report.outcome == outcome; });
-}
-
 } // namespace
 
 QString summaryText(const std::vector<FileReport> &reports)
 {
     QString text = QStringLiteral("%1/%2 converted\n")
-                       .arg(countOf(reports, FileOutcome::Converted))
+                       .arg(countOutcome(reports, FileOutcome::Converted))
                        .arg(reports.size());
     for (const FileReport &report : reports) {
         if (const QString problem = problemOf(report); !problem.isEmpty())
             text += QStringLiteral("  %1: %2\n").arg(report.source, problem);
     }
-    const qsizetype notStarted = countOf(reports, FileOutcome::NotStarted);
+    const qsizetype notStarted = countOutcome(reports, FileOutcome::NotStarted);
     if (notStarted > 0)
         text += QStringLiteral("Interrupted: %1 not started\n")
                     .arg(notStarted == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(notStarted));

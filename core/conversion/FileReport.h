@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // One source file of a run and what became of it.
 struct FileReport {
     QString source;
@@ -14,3 +16,6 @@ struct FileReport {
     int failedPages = 0; // pages that could not be read in full
     QString reason{};    // the library's reason for a failure or the first failed page
 };
+
+// How many of the reports have the outcome.
+qsizetype countOutcome(const std::vector<FileReport> &reports, FileOutcome outcome);

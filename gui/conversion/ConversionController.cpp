@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace {
 
@@ -37,13 +36,6 @@ private:
     QObject& m_context;
     ProgressDialog& m_progress;
 };
-
-int convertedCount(const std::vector<FileReport>& reports)
-{
-    return static_cast<int>(std::count_if(reports.begin(), reports.end(), [](const FileReport& report) {
-        return report.outcome == FileOutcome::Converted;
-    }));
-}
 
 } // namespace
 
@@ -142,7 +134,7 @@ void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextForm
     m_worker = std::thread([this, jobs = std::move(jobs), format, control = m_control.get()]() mutable {
         ConversionRun run(std::move(jobs), format, *control);
         ProgressSteps steps(*this, m_progress);
-        const int converted = convertedCount(run.run(RunPolicy{}, steps));
+        const int converted = static_cast<int>(countOutcome(run.run(RunPolicy{}, steps), FileOutcome::Converted));
         QMetaObject::invokeMethod(
             this, [this, converted] { m_progress.runWhenNotAsking([this, converted] { onWorkerFinished(converted); }); },
             Qt::QueuedConnection);

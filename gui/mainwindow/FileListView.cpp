@@ -1,15 +1,10 @@
 #include "FileListView.h"
 
+#include "ColumnCaptions.h"
 #include "FileListRules.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-
-namespace {
-
-const QChar kCaptionSeparator = QLatin1Char('|');
-
-} // namespace
 
 FileListView::FileListView(QWidget* parent)
     : QTreeView(parent)
@@ -28,21 +23,12 @@ FileListView::FileListView(QWidget* parent)
 
 QString FileListView::columnCaptions() const
 {
-    QStringList captions;
-    if (model() != nullptr) {
-        for (int column = 0; column < model()->columnCount(); ++column)
-            captions.append(model()->headerData(column, Qt::Horizontal).toString());
-    }
-    return captions.join(kCaptionSeparator);
+    return columnCaptionsOf(model());
 }
 
 void FileListView::setColumnCaptions(const QString& captions)
 {
-    if (model() == nullptr)
-        return;
-    const QStringList parts = captions.split(kCaptionSeparator);
-    for (int column = 0; column < model()->columnCount() && column < parts.size(); ++column)
-        model()->setHeaderData(column, Qt::Horizontal, parts.at(column));
+    setColumnCaptionsOf(model(), captions);
 }
 
 int FileListView::selectedRow() const

@@ -1,10 +1,6 @@
 #include "ReportListView.h"
 
-namespace {
-
-const QChar kCaptionSeparator = QLatin1Char('|');
-
-} // namespace
+#include "ColumnCaptions.h"
 
 ReportListView::ReportListView(QWidget* parent)
     : QTreeWidget(parent)
@@ -13,15 +9,10 @@ ReportListView::ReportListView(QWidget* parent)
 
 QString ReportListView::columnCaptions() const
 {
-    QStringList captions;
-    for (int column = 0; column < columnCount(); ++column)
-        captions.append(headerItem()->text(column));
-    return captions.join(kCaptionSeparator);
+    return columnCaptionsOf(model());
 }
 
 void ReportListView::setColumnCaptions(const QString& captions)
 {
-    const QStringList parts = captions.split(kCaptionSeparator);
-    for (int column = 0; column < columnCount() && column < parts.size(); ++column)
-        headerItem()->setText(column, parts.at(column));
+    setColumnCaptionsOf(model(), captions);
 }
