@@ -28,10 +28,27 @@ py::str toPython(const std::string &utf8)
         PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "replace"));
 }
 
-ExtractionRequest requestFor(const std::string &path, const std::optional<std::string> &pageList,
-                             const std::optional<std::string> &password, bool pageMarkers)
+// The recognition choice of ocr="never|auto|always" and languages such as
+// "eng+chi_sim" (None: the engine's choice).
+Recognition recognitionFor(const std::string &ocr, const std::optional<std::string> &languages)
 {
-    ExtractionRequest request{fromPython(path), std::nullopt, std::nullopt, pageMarkers};
+    const std::optional<RecognitionMode> mode = recognitionModeFrom(fromPython(ocr));
+    if (!mode)
+        throw py::value_error("ocr=" + ocr + ": expected 'never', 'auto' or 'always'");
+    Recognition recognition{*mode, {}};
+    if (languages) {
+        recognition.languages = fromPython(*languages);
+        if (!isLanguageList(recognition.languages))
+            throw py::value_error("ocr_languages=" + *languages + ": expected names such as eng or chi_sim joined by +");
+    }
+    return recognition;
+}
+
+ExtractionRequest requestFor(const std::string &path, const std::optional<std::string> &pageList,
+                             const std::optional<std::string> &password, bool pageMarkers,
+                             const Recognition &recognition)
+{
+    ExtractionRequest request{fromPython(path), std::nullopt, std::nullopt, pageMarkers, recognition};
     if (pageList) {
         request.pageList = fromPython(*pageList);
         if (const QString problem = pageListProblem(*request.pageList); !problem.isEmpty())
@@ -45,9 +62,11 @@ ExtractionRequest requestFor(const std::string &path, const std::optional<std::s
 // Extraction runs without the GIL, so that Python threads convert at once;
 // the request is made from Python objects before it is released.
 py::tuple extract(const std::string &path, const std::optional<std::string> &pageList,
-                  const std::optional<std::string> &password, bool pageMarkers)
+                  const std::optional<std::string> &password, bool pageMarkers, const std::string &ocr,
+                  const std::optional<std::string> &ocrLanguages)
 {
-    const ExtractionRequest request = requestFor(path, pageList, password, pageMarkers);
+    const ExtractionRequest request =
+        requestFor(path, pageList, password, pageMarkers, recognitionFor(ocr, ocrLanguages));
     Extraction result;
     {
         const py::gil_scoped_release unlocked;
@@ -57,9 +76,10 @@ py::tuple extract(const std::string &path, const std::optional<std::string> &pag
 }
 
 py::tuple pages(const std::string &path, const std::optional<std::string> &pageList,
-                const std::optional<std::string> &password)
+                const std::optional<std::string> &password, const std::string &ocr,
+                const std::optional<std::string> &ocrLanguages)
 {
-    const ExtractionRequest request = requestFor(path, pageList, password, true);
+    const ExtractionRequest request = requestFor(path, pageList, password, true, recognitionFor(ocr, ocrLanguages));
     PageExtraction result;
     {
         const py::gil_scoped_release unlocked;
@@ -105,7 +125,7 @@ py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
     std::vector<FileReport> reports;
     for (const auto &[source, outcome] : outcomes)
         reports.push_back(FileReport{fromPython(source), {}, static_cast<FileOutcome>(outcome), 0, 0});
-    return py::make_tuple(summaryText(reports).toStdString(), exitStatus(reports));
+    return py::make_tuple(summaryText(reports, batchRecognition.mode).toStdString(), exitStatus(reports));
 }
 
 } // namespace
@@ -113,8 +133,10 @@ py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
 PYBIND11_MODULE(_core, module)
 {
     module.doc() = "The converter's C++ side; use the functions of the package nvpdf.";
-    module.def("extract", &extract, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("markers"));
-    module.def("pages", &pages, py::arg("path"), py::arg("pages"), py::arg("password"));
+    module.def("extract", &extract, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("markers"),
+               py::arg("ocr"), py::arg("ocr_languages"));
+    module.def("pages", &pages, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("ocr"),
+               py::arg("ocr_languages"));
     module.def("plan_batch", &planBatchFor, py::arg("paths"), py::arg("output_folder"), py::arg("recursive"));
     module.def("convert_planned", &convertPlanned, py::arg("source"), py::arg("output"));
     module.def("summary", &summaryOf, py::arg("outcomes"));
