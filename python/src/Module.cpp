@@ -12,6 +12,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <string>
+#include <tuple>
+
 namespace py = pybind11;
 
 namespace {
@@ -111,20 +114,36 @@ py::tuple planBatchFor(const std::vector<std::string> &paths, const std::string 
     return py::make_tuple(jobs, missing);
 }
 
-// The outcome of one planned file, as the number of its FileOutcome.
-int convertPlanned(const std::string &source, const std::string &output)
+// What the summary needs of one file's report, as plain values that travel
+// from a worker to the client: (outcome number, pages, failed pages, reason,
+// recognised pages, textless pages).
+using ReportValues = std::tuple<int, int, int, std::string, int, int>;
+
+ReportValues convertPlanned(const std::string &source, const std::string &output)
 {
     const ConversionJob job{fromPython(source), fromPython(output), {}, {}, 0, false};
-    const py::gil_scoped_release unlocked;
-    return static_cast<int>(convertPlannedJob(job).outcome);
+    FileReport report;
+    {
+        const py::gil_scoped_release unlocked;
+        report = convertPlannedJob(job);
+    }
+    return {static_cast<int>(report.outcome), report.pages, report.failedPages, report.reason.toStdString(),
+            report.recognisedPages, report.textlessPages};
 }
 
-// nvpdf2txt's summary and exit status for [(source, outcome number)].
-py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
+// nvpdf2txt's summary and exit status for [(source, report values)].
+py::tuple summaryOf(const std::vector<std::pair<std::string, ReportValues>> &files)
 {
     std::vector<FileReport> reports;
-    for (const auto &[source, outcome] : outcomes)
-        reports.push_back(FileReport{fromPython(source), {}, static_cast<FileOutcome>(outcome), 0, 0});
+    for (const auto &[source, values] : files) {
+        const auto &[outcome, pages, failedPages, reason, recognisedPages, textlessPages] = values;
+        FileReport report{fromPython(source), {}, static_cast<FileOutcome>(outcome), pages};
+        report.failedPages = failedPages;
+        report.reason = fromPython(reason);
+        report.recognisedPages = recognisedPages;
+        report.textlessPages = textlessPages;
+        reports.push_back(std::move(report));
+    }
     return py::make_tuple(summaryText(reports, batchRecognition.mode).toStdString(), exitStatus(reports));
 }
 
@@ -150,6 +169,6 @@ PYBIND11_MODULE(_core, module)
     codes["CANCELLED"] = int(NVPDF_CANCELLED);
     codes["PASSWORD_REQUIRED"] = int(NVPDF_PASSWORD_REQUIRED);
     module.attr("RESULT_CODES") = codes;
-    // What a file whose worker died counts as in the summary.
-    module.attr("OUTCOME_ENGINE_FAILED") = static_cast<int>(FileOutcome::EngineFailed);
+    // The report values of a file whose worker died.
+    module.attr("CRASHED_REPORT") = py::cast(ReportValues{static_cast<int>(FileOutcome::EngineFailed), 0, 0, "", 0, 0});
 }
