@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cancellation.h"
+#include "GreyImage.h"
 #include "PageLimits.h"
 #include "OcrOptions.h"
 #include "layout/PageText.h"
@@ -33,8 +34,7 @@ public:
                                          bool *recognised);
 
 private:
-    std::optional<layout::PageText> recognise(fz_context *ctx, fz_document *doc, int pageNumber,
-                                              std::string *error);
+    std::optional<layout::PageText> recognise(const GreyImage &image, std::string *error);
 
     OcrOptions m_options;
     Cancellation m_cancellation;
