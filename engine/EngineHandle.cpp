@@ -124,7 +124,8 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
     layout::PageLayout analysed = layout::analysePage(*page);
     layout::Vocabulary &vocabulary = open.parsed->vocabulary();
     vocabulary.addPage(pageNumber, analysed);
-    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary));
+    const layout::PageBreakMarks marks = open.parsed->pageBreaks().mark(pageNumber, analysed, vocabulary);
+    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary), marks);
     return true;
 }
 

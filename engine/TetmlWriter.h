@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/PageBreaks.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +15,13 @@ class TetmlWriter {
 public:
     void begin(std::string_view fileName, long long fileSize);
     // One Page element; each paragraph becomes Para/Text. A paragraph's lines
-    // are separated by "\n", which XML readers fold into a blank.
-    void addPage(int pageNumber, const std::vector<std::string> &paragraphs);
+    // are separated by "\n", which XML readers fold into a blank. The marked
+    // paragraphs get the attribute runsOn="true" (it may go on at the top of
+    // the next page) or continues="blank", "close" or "dehyphenate" (it goes
+    // on with the previous page's, and the page break becomes a blank,
+    // nothing, or nothing with the hyphen before it dropped).
+    void addPage(int pageNumber, const std::vector<std::string> &paragraphs,
+                 const layout::PageBreakMarks &marks = {});
     void end();
 
     const std::string &text() const { return m_xml; }

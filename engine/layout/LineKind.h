@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Line.h"
+
+namespace tet::layout {
+
+// Tests of single lines that paragraph building asks within a page and
+// across a page break alike.
+
+// Both horizontal, both bold or both regular, and of about the same size.
+bool sameType(const Line &a, const Line &b);
+// The line ends with a hyphen or a soft hyphen.
+bool endsWithHyphen(const Line &line);
+// The line starts with a list label followed by text.
+bool startsWithLabel(const Line &line);
+
+} // namespace tet::layout
