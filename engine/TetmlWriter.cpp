@@ -70,10 +70,13 @@ void TetmlWriter::begin(std::string_view fileName, long long fileSize)
     m_xml += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
 }
 
-void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs,
+void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, TextOrigin origin,
                           const layout::PageBreakMarks &marks)
 {
-    m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\">\n<Content granularity=\"page\">\n";
+    m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\"";
+    if (origin == TextOrigin::Recognised)
+        m_xml += " ocr=\"true\"";
+    m_xml += ">\n<Content granularity=\"page\">\n";
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         m_xml += "<Para";
         if (marks.continues == i)

@@ -14,6 +14,10 @@ namespace tet {
 class TetmlWriter {
 public:
     void begin(std::string_view fileName, long long fileSize);
+    // Where a page's text came from; a recognised page says so with an
+    // attribute ocr="true" on its Page element.
+    enum class TextOrigin { TextLayer, Recognised };
+
     // One Page element; each paragraph becomes Para/Text. A paragraph's lines
     // are separated by "\n", which XML readers fold into a blank. The marked
     // paragraphs get the attribute runsOn="true" (it may go on at the top of
@@ -21,7 +25,7 @@ public:
     // on with the previous page's, and the page break becomes a blank,
     // nothing, or nothing with the hyphen before it dropped).
     void addPage(int pageNumber, const std::vector<std::string> &paragraphs,
-                 const layout::PageBreakMarks &marks = {});
+                 TextOrigin origin = TextOrigin::TextLayer, const layout::PageBreakMarks &marks = {});
     void end();
 
     const std::string &text() const { return m_xml; }

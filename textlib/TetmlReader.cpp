@@ -56,16 +56,25 @@ bool hasCharacterData(const char *text)
     return false;
 }
 
-void writeParagraph(const TiXmlElement &textElement, const PageBreakMark &mark, TextFileWriter &out)
+// Writes the paragraph when it has character data; tells whether it had.
+bool writeParagraph(const TiXmlElement &textElement, const PageBreakMark &mark, TextFileWriter &out)
 {
     const char *text = textElement.GetText();
     if (!hasCharacterData(text))
-        return;
+        return false;
     try {
         out.writeParagraph(text, mark);
     } catch (...) {
         // A failure of any kind abandons this paragraph only.
     }
+    return true;
+}
+
+bool isRecognisedPage(const TiXmlElement &content)
+{
+    const auto *page = content.Parent()->ToElement();
+    const char *ocr = page != nullptr ? page->Attribute("ocr") : nullptr;
+    return ocr != nullptr && std::string_view(ocr) == "true";
 }
 
 } // namespace
@@ -79,6 +88,7 @@ TetmlReader::TetmlReader()
 
 PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
 {
+    m_lastPage = PageFacts{};
     m_document.Clear();
     m_document.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
 
@@ -91,6 +101,7 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
     const TiXmlElement *content = page != nullptr ? page->FirstChildElement("Content") : nullptr;
     if (content == nullptr)
         return PageOutcome::Continue;
+    m_lastPage.recognised = isRecognisedPage(*content);
 
     int number = 0;
     page->QueryIntAttribute("number", &number);
@@ -100,7 +111,8 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
         if (textElement == nullptr)
             break;
         out.flush();
-        writeParagraph(*textElement, pageBreakMark(*paragraph, number), out);
+        if (writeParagraph(*textElement, pageBreakMark(*paragraph, number), out))
+            ++m_lastPage.paragraphs;
     }
     out.endPage(number);
     return PageOutcome::Continue;
