@@ -13,5 +13,8 @@ bool sameType(const Line &a, const Line &b);
 bool endsWithHyphen(const Line &line);
 // The line starts with a list label followed by text.
 bool startsWithLabel(const Line &line);
+// A sentence ends with the last line and the first line starts the next
+// with a capital: a paragraph may well end there.
+bool endsSentenceBefore(const Line &last, const Line &first);
 
 } // namespace tet::layout

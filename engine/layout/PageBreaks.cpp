@@ -145,30 +145,6 @@ bool startsParagraphsIndented(const PageLayout &page)
     return false;
 }
 
-bool isClosingMark(char32_t c)
-{
-    return c == U'"' || c == U'\'' || c == U')' || c == U']' || c == 0x2019 || c == 0x201D || c == 0xBB;
-}
-
-bool isOpeningMark(char32_t c)
-{
-    return c == U'"' || c == U'\'' || c == U'(' || c == U'[' || c == 0x2018 || c == 0x201C || c == 0xAB;
-}
-
-bool endsSentence(std::u32string_view text)
-{
-    while (!text.empty() && isClosingMark(text.back()))
-        text.remove_suffix(1);
-    return !text.empty() && std::u32string_view(U".!?\u2026\u3002\uFF01\uFF1F").find(text.back()) != std::u32string_view::npos;
-}
-
-bool startsWithCapital(std::u32string_view text)
-{
-    while (!text.empty() && isOpeningMark(text.front()))
-        text.remove_prefix(1);
-    return !text.empty() && isUpper(text.front());
-}
-
 } // namespace
 
 PageBreakMarks PageBreaks::mark(int pageNumber, const PageLayout &page, const Vocabulary &vocabulary)
@@ -208,7 +184,7 @@ std::optional<LineBreak> PageBreaks::joinWith(const RunOnEnd &end, const PageLay
     const WordSpan &word = first.rightToLeft ? first.words.back() : first.words.front();
     if (!endsWithHyphen(last) && end.room >= blankWidth * last.size + (word.x1 - word.x0))
         return std::nullopt;
-    if (endsSentence(last.text) && startsWithCapital(first.text) && !end.endsFlush && !end.indents
+    if (endsSentenceBefore(last, first) && !end.endsFlush && !end.indents
         && !startsParagraphsIndented(page))
         return std::nullopt;
     // The page's text has dropped a soft hyphen at its end already.

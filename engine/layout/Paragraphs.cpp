@@ -104,6 +104,24 @@ float commonStart(const std::vector<Line> &lines, const Block &block, const Marg
     return common;
 }
 
+// Some line of the block starts with a first-line indent.
+bool hasIndentedLine(const std::vector<Line> &lines, const Block &block, const Margins &margins)
+{
+    const float common = commonStart(lines, block, margins);
+    return std::any_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        const float indent = margins.startOf(lines[i]) - common;
+        return indent > sameEdge * lines[i].size && indent < maxHangingIndent * lines[i].size;
+    });
+}
+
+// The line was spread to the block's full width, as a paragraph's last
+// line of justified text is not.
+bool endsFlush(const Line &line, const Block &block, const Margins &margins)
+{
+    return block.lines.size() >= minLinesForEdges && margins.slack == 0
+           && margins.end - margins.endOf(line) < flushEnd * line.size;
+}
+
 bool startsListItem(const Line &previous, const Line &line, const Margins &margins)
 {
     if (!startsWithLabel(line))
@@ -198,6 +216,12 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
             return lines[i].box.width() < minContinuedWidth * (here.end - here.start);
         }))
         return false;
+    // A sentence that ends with the column and a capital at the top of the
+    // next end a paragraph, unless the text marks paragraphs by indents or
+    // the line was spread to full width.
+    if (endsSentenceBefore(last, first) && !endsFlush(last, block, here) && !hasIndentedLine(lines, block, here)
+        && !hasIndentedLine(lines, next, there))
+        return false;
     here.end = std::max(here.end, last.box.x0 + (there.end - there.start));
     if (hasRoomFor(last, first, here))
         return false;
@@ -267,7 +291,7 @@ public:
         const float room = margins.end - margins.endOf(line);
         edges.room = room - margins.slack;
         edges.blockLines = block.lines.size();
-        edges.endsFlush = block.lines.size() >= minLinesForEdges && margins.slack == 0 && room < flushEnd * line.size;
+        edges.endsFlush = endsFlush(line, block, margins);
     }
 
     void takeInto(PageLayout &layout)
