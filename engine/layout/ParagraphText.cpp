@@ -45,8 +45,8 @@ LineBreak lineBreak(std::u32string_view text, std::u32string_view next, const Vo
         && !next.empty() && (isLetter(next.front()) || isDigit(next.front()))) {
         std::u32string_view before = lastToken(text);
         before.remove_suffix(1);
-        return keepsHyphen(before, next.substr(0, next.find(U' ')), vocabulary) ? LineBreak::Close
-                                                                                : LineBreak::DropLast;
+        return keepsHyphen(before, next.substr(0, next.find(U' ')), vocabulary, text, next) ? LineBreak::Close
+                                                                                            : LineBreak::DropLast;
     }
     if (isCjk(last) || (!next.empty() && isCjk(next.front())) || endsWithClosedDash(text))
         return LineBreak::Close;

@@ -216,9 +216,9 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
             return lines[i].box.width() < minContinuedWidth * (here.end - here.start);
         }))
         return false;
-    // A sentence that ends with the column and a capital at the top of the
-    // next end a paragraph, unless the text marks paragraphs by indents or
-    // the line was spread to full width.
+    // A sentence that ends at the foot of the column, with a capital at the
+    // top of the next, ends the paragraph, unless the text marks paragraphs
+    // by indents or the line was spread to full width.
     if (endsSentenceBefore(last, first) && !endsFlush(last, block, here) && !hasIndentedLine(lines, block, here)
         && !hasIndentedLine(lines, next, there))
         return false;
