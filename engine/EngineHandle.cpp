@@ -124,8 +124,9 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
     layout::PageLayout analysed = layout::analysePage(*page);
     layout::Vocabulary &vocabulary = open.parsed->vocabulary();
     vocabulary.addPage(pageNumber, analysed);
+    const layout::PageBreakMarks marks = open.parsed->pageBreaks().mark(pageNumber, analysed, vocabulary);
     open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary),
-                       recognised ? TetmlWriter::TextOrigin::Recognised : TetmlWriter::TextOrigin::TextLayer);
+                       recognised ? TetmlWriter::TextOrigin::Recognised : TetmlWriter::TextOrigin::TextLayer, marks);
     return true;
 }
 

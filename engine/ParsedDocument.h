@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/PageBreaks.h"
 #include "layout/Vocabulary.h"
 
 #include <mupdf/fitz.h>
@@ -48,6 +49,8 @@ public:
     // The words of the pages laid out so far, kept with the parse so that
     // every reopen of the document adds to the same evidence.
     layout::Vocabulary &vocabulary() { return m_vocabulary; }
+    // The end of the page laid out last, for the same reason.
+    layout::PageBreaks &pageBreaks() { return m_pageBreaks; }
     // The pages whose text came from recognising their image, kept for the
     // same reason.
     std::set<int> &recognisedPages() { return m_recognisedPages; }
@@ -64,6 +67,7 @@ private:
     bool m_authenticated = false;
     int m_pageCount = -1;
     layout::Vocabulary m_vocabulary;
+    layout::PageBreaks m_pageBreaks;
     std::set<int> m_recognisedPages;
 };
 

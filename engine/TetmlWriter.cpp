@@ -23,6 +23,16 @@ std::size_t decodeUtf8(std::string_view s, char32_t &cp)
     return len;
 }
 
+const char *continuesValue(layout::LineBreak join)
+{
+    switch (join) {
+    case layout::LineBreak::Blank: return "blank";
+    case layout::LineBreak::Close: return "close";
+    case layout::LineBreak::DropLast: return "dehyphenate";
+    }
+    return "blank";
+}
+
 bool allowedInXml(char32_t cp)
 {
     return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD)
@@ -60,15 +70,21 @@ void TetmlWriter::begin(std::string_view fileName, long long fileSize)
     m_xml += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
 }
 
-void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, TextOrigin origin)
+void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, TextOrigin origin,
+                          const layout::PageBreakMarks &marks)
 {
     m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\"";
     if (origin == TextOrigin::Recognised)
         m_xml += " ocr=\"true\"";
     m_xml += ">\n<Content granularity=\"page\">\n";
-    for (const std::string &paragraph : paragraphs) {
-        m_xml += "<Para><Text>";
-        appendEscaped(m_xml, paragraph);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        m_xml += "<Para";
+        if (marks.continues == i)
+            m_xml += std::string(" continues=\"") + continuesValue(marks.join) + '"';
+        if (marks.runsOn == i)
+            m_xml += " runsOn=\"true\"";
+        m_xml += "><Text>";
+        appendEscaped(m_xml, paragraphs[i]);
         m_xml += "</Text></Para>\n";
     }
     m_xml += "</Content>\n</Page>\n";

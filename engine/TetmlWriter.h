@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/PageBreaks.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,13 @@ public:
     enum class TextOrigin { TextLayer, Recognised };
 
     // One Page element; each paragraph becomes Para/Text. A paragraph's lines
-    // are separated by "\n", which XML readers fold into a blank.
+    // are separated by "\n", which XML readers fold into a blank. The marked
+    // paragraphs get the attribute runsOn="true" (it may go on at the top of
+    // the next page) or continues="blank", "close" or "dehyphenate" (it goes
+    // on with the previous page's, and the page break becomes a blank,
+    // nothing, or nothing with the hyphen before it dropped).
     void addPage(int pageNumber, const std::vector<std::string> &paragraphs,
-                 TextOrigin origin = TextOrigin::TextLayer);
+                 TextOrigin origin = TextOrigin::TextLayer, const layout::PageBreakMarks &marks = {});
     void end();
 
     const std::string &text() const { return m_xml; }

@@ -10,6 +10,8 @@ packages=(
   libjpeg-dev libfreetype-dev libharfbuzz-dev
   # text library, window program, command line
   libtinyxml-dev qt6-base-dev libutfcpp-dev libcli11-dev libmimalloc-dev
+  # English words built into the engine, for hyphens at line ends
+  wbritish
   # text recognition in scanned pages: Tesseract, its language models and
   # its orientation and script detection
   libtesseract-dev tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa

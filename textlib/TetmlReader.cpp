@@ -2,22 +2,41 @@
 
 #include "TextFileWriter.h"
 
+#include <optional>
 #include <string_view>
 
 namespace nvpdf {
 namespace {
 
-// The element path from the document down to Content; null when a step is
+// The element path from the document down to Page; null when a step is
 // missing.
-const TiXmlElement *findContent(const TiXmlDocument &document)
+const TiXmlElement *findPage(const TiXmlDocument &document)
 {
     const TiXmlElement *element = document.FirstChildElement("TET");
-    for (const char *name : {"Document", "Pages", "Page", "Content"}) {
+    for (const char *name : {"Document", "Pages", "Page"}) {
         if (element == nullptr)
             return nullptr;
         element = element->FirstChildElement(name);
     }
     return element;
+}
+
+std::optional<PageJoin> pageJoin(const char *value)
+{
+    const std::string_view join = value != nullptr ? value : "";
+    if (join == "blank")
+        return PageJoin::Blank;
+    if (join == "close")
+        return PageJoin::Close;
+    if (join == "dehyphenate")
+        return PageJoin::Dehyphenate;
+    return std::nullopt;
+}
+
+PageBreakMark pageBreakMark(const TiXmlElement &paragraph, std::int32_t page)
+{
+    const char *runsOn = paragraph.Attribute("runsOn");
+    return {page, runsOn != nullptr && std::string_view(runsOn) == "true", pageJoin(paragraph.Attribute("continues"))};
 }
 
 bool isXmlWhiteSpace(char c)
@@ -38,13 +57,13 @@ bool hasCharacterData(const char *text)
 }
 
 // Writes the paragraph when it has character data; tells whether it had.
-bool writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
+bool writeParagraph(const TiXmlElement &textElement, const PageBreakMark &mark, TextFileWriter &out)
 {
     const char *text = textElement.GetText();
     if (!hasCharacterData(text))
         return false;
     try {
-        out.writeParagraph(text);
+        out.writeParagraph(text, mark);
     } catch (...) {
         // A failure of any kind abandons this paragraph only.
     }
@@ -78,20 +97,24 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
         return PageOutcome::AbandonRange;
     }
 
-    const TiXmlElement *content = findContent(m_document);
+    const TiXmlElement *page = findPage(m_document);
+    const TiXmlElement *content = page != nullptr ? page->FirstChildElement("Content") : nullptr;
     if (content == nullptr)
         return PageOutcome::Continue;
     m_lastPage.recognised = isRecognisedPage(*content);
 
+    int number = 0;
+    page->QueryIntAttribute("number", &number);
     for (const TiXmlElement *paragraph = content->FirstChildElement("Para"); paragraph != nullptr;
          paragraph = paragraph->NextSiblingElement()) {
         const TiXmlElement *textElement = paragraph->FirstChildElement("Text");
         if (textElement == nullptr)
             break;
         out.flush();
-        if (writeParagraph(*textElement, out))
+        if (writeParagraph(*textElement, pageBreakMark(*paragraph, number), out))
             ++m_lastPage.paragraphs;
     }
+    out.endPage(number);
     return PageOutcome::Continue;
 }
 

@@ -22,7 +22,9 @@ struct PageFacts {
 // of that name; in Content the first Para element and then every following
 // sibling element whatever its name; of each, the first child element named
 // Text, whose character data (its first child node, when that is text) is
-// the paragraph. TinyXML's white-space condensing (its default, left on)
+// the paragraph; the Page element's number and each paragraph's runsOn and
+// continues attributes say how it stands at a page break (see
+// TextFileWriter). TinyXML's white-space condensing (its default, left on)
 // trims the text and turns every inner run of blanks, tabs, CRs and LFs into
 // one blank; character references are decoded, so "&#10;" stays a line feed.
 class TetmlReader {

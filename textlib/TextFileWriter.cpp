@@ -130,22 +130,59 @@ std::string TextFileWriter::pageMarkerText(std::int32_t page)
 
 bool TextFileWriter::writePageMarker(std::int32_t page)
 {
-    return putText(pageMarkerText(page)) && putLineEnd() && putLineEnd();
+    const bool held = writeHeld();
+    return putText(pageMarkerText(page)) && putLineEnd() && putLineEnd() && held;
 }
 
-bool TextFileWriter::writeParagraph(std::string_view utf8Text)
+bool TextFileWriter::putParagraph(std::string_view utf8Text)
 {
     return putText(utf8Text) && putLineEnd() && putLineEnd();
 }
 
+bool TextFileWriter::writeHeld()
+{
+    bool written = true;
+    for (const std::string &text : m_held.release())
+        written = putParagraph(text) && written;
+    return written;
+}
+
+bool TextFileWriter::writeParagraph(std::string_view utf8Text)
+{
+    if (m_held.empty())
+        return putParagraph(utf8Text);
+    m_held.add(std::string(utf8Text));
+    return true;
+}
+
+bool TextFileWriter::writeParagraph(std::string_view utf8Text, const PageBreakMark &mark)
+{
+    if (mark.continues && m_held.joinsOnto(mark.page)) {
+        m_held.join(mark.page, utf8Text, *mark.continues);
+        return mark.runsOn || writeHeld();
+    }
+    if (!mark.runsOn)
+        return writeParagraph(utf8Text);
+    const bool written = writeHeld();
+    m_held.hold(mark.page, std::string(utf8Text));
+    return written;
+}
+
+bool TextFileWriter::endPage(std::int32_t page)
+{
+    return m_held.empty() || m_held.page() == page || writeHeld();
+}
+
 bool TextFileWriter::writeNoContentLine()
 {
-    return putText(noContentText) && putLineEnd();
+    const bool held = writeHeld();
+    return putText(noContentText) && putLineEnd() && held;
 }
 
 bool TextFileWriter::writeEngineMessage(std::string_view utf8Text)
 {
-    return putText(utf8Text);
+    const bool held = writeHeld();
+    return putText(utf8Text) && held;
 }
 
 bool TextFileWriter::flush()
@@ -163,6 +200,7 @@ FileState TextFileWriter::finish()
 {
     if (!m_file)
         return FileState::WriteFailed;
+    writeHeld();
     flush();
     struct stat written {};
     const bool empty = ::fstat(fileno(m_file.get()), &written) == 0 && written.st_size == 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldParagraphs.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -30,6 +32,12 @@ enum class FileState {
 // writes exactly the bytes of its form itself. Every write reports whether all
 // of its bytes were accepted; nothing is retried, and the first failure is
 // remembered for finish().
+//
+// A paragraph that may run on to the next page is held back, with the
+// paragraphs written after it, until a paragraph of the next page goes on
+// with it or that page ends; any other write (a page marker, a line of its
+// own, an engine message, the end of the file) writes what is held first,
+// so that held text only ever waits, in its order.
 class TextFileWriter {
 public:
     // Writes to an open file descriptor, which the writer then owns. Null
@@ -48,6 +56,12 @@ public:
     // One paragraph's text (UTF-8), then two line ends. When the text cannot
     // be written in full, nothing more is written for it (no line ends).
     bool writeParagraph(std::string_view utf8Text);
+    // The same for a paragraph at a page break: held back when it may run
+    // on, joined onto the paragraph held when it goes on with it.
+    bool writeParagraph(std::string_view utf8Text, const PageBreakMark &mark);
+    // Every paragraph of page is written: what is held for an earlier page,
+    // which nothing on this page went on with, is written.
+    bool endPage(std::int32_t page);
     // "NO XML Child!!!" and one line end.
     bool writeNoContentLine();
     // The engine's error text (UTF-8) with no line end.
@@ -77,11 +91,14 @@ private:
     bool putBytes(const void *data, std::size_t size);
     bool putText(std::string_view utf8Text);
     bool putLineEnd();
+    bool putParagraph(std::string_view utf8Text);
+    bool writeHeld();
     void noteFailure();
 
     std::unique_ptr<std::FILE, FileCloser> m_file;
     OutputForm m_form;
     int m_failureError = 0;
+    HeldParagraphs m_held;
 };
 
 } // namespace nvpdf

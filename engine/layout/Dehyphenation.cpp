@@ -6,7 +6,8 @@
 
 namespace tet::layout {
 
-bool keepsHyphen(std::u32string_view before, std::u32string_view after, const Vocabulary &vocabulary)
+bool keepsHyphen(std::u32string_view before, std::u32string_view after, const Vocabulary &vocabulary,
+                 std::u32string_view textBefore, std::u32string_view lineAfter)
 {
     std::u32string_view left = Vocabulary::core(before), right = Vocabulary::core(after);
     if (left.empty() || right.empty())
@@ -20,8 +21,12 @@ bool keepsHyphen(std::u32string_view before, std::u32string_view after, const Vo
     if (vocabulary.hasWord(std::u32string(lastPart) + rightWord)
         || (alreadyHyphenated && vocabulary.hasHyphenated(leftWord + rightWord)))
         return false;
-    return alreadyHyphenated || lastPart.size() < 2 || isDigit(left.back()) || isDigit(right.front())
-           || isUpper(right.front());
+    if (alreadyHyphenated || lastPart.size() < 2 || isDigit(left.back()) || isDigit(right.front())
+        || isUpper(right.front()))
+        return true;
+    const Lexicon &english = Lexicon::english();
+    return english.hasWord(lastPart) && english.hasWord(rightWord)
+           && !english.hasWord(std::u32string(lastPart) + rightWord) && english.isLanguageOf(textBefore, lineAfter);
 }
 
 } // namespace tet::layout

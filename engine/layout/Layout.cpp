@@ -18,7 +18,7 @@ PageLayout analyseUpright(const PageText &page)
     PageLayout layout;
     layout.lines = buildLines(page);
     std::vector<Block> blocks = buildBlocks(layout.lines);
-    layout.paragraphs = buildParagraphs(layout.lines, blocks, readingOrder(blocks, layout.lines));
+    buildParagraphs(layout, blocks, readingOrder(blocks, layout.lines));
     return layout;
 }
 
@@ -31,6 +31,7 @@ void append(PageLayout &layout, PageLayout part)
             line += offset;
         layout.paragraphs.push_back(std::move(paragraph));
     }
+    std::move(part.edges.begin(), part.edges.end(), std::back_inserter(layout.edges));
 }
 
 } // namespace

@@ -21,29 +21,37 @@ bool endsWithClosedDash(std::u32string_view text)
     return text.size() >= 2 && (text.back() == 0x2013 || text.back() == 0x2014) && !isBlank(text[text.size() - 2]);
 }
 
-// Appends the next line, deciding what the line break becomes.
+// Appends the next line, as the line break between them asks.
 void appendLine(std::u32string &text, std::u32string_view line, const Vocabulary &vocabulary)
 {
-    if (text.empty()) {
-        text = line;
-        return;
-    }
-    char32_t last = text.back();
-    if (last == softHyphen) {
-        text.pop_back();
-    } else if (isHyphen(last) && text.size() >= 2 && (isLetter(text[text.size() - 2]) || isDigit(text[text.size() - 2]))
-               && !line.empty() && (isLetter(line.front()) || isDigit(line.front()))) {
-        std::u32string_view before = lastToken(text);
-        before.remove_suffix(1);
-        if (!keepsHyphen(before, line.substr(0, line.find(U' ')), vocabulary))
-            text.pop_back();
-    } else if (!(isCjk(last) || (!line.empty() && isCjk(line.front())) || endsWithClosedDash(text))) {
-        text += U'\n';
+    switch (lineBreak(text, line, vocabulary)) {
+    case LineBreak::Blank: text += U'\n'; break;
+    case LineBreak::Close: break;
+    case LineBreak::DropLast: text.pop_back(); break;
     }
     text += line;
 }
 
 } // namespace
+
+LineBreak lineBreak(std::u32string_view text, std::u32string_view next, const Vocabulary &vocabulary)
+{
+    if (text.empty())
+        return LineBreak::Close;
+    const char32_t last = text.back();
+    if (last == softHyphen)
+        return LineBreak::DropLast;
+    if (isHyphen(last) && text.size() >= 2 && (isLetter(text[text.size() - 2]) || isDigit(text[text.size() - 2]))
+        && !next.empty() && (isLetter(next.front()) || isDigit(next.front()))) {
+        std::u32string_view before = lastToken(text);
+        before.remove_suffix(1);
+        return keepsHyphen(before, next.substr(0, next.find(U' ')), vocabulary, text, next) ? LineBreak::Close
+                                                                                            : LineBreak::DropLast;
+    }
+    if (isCjk(last) || (!next.empty() && isCjk(next.front())) || endsWithClosedDash(text))
+        return LineBreak::Close;
+    return LineBreak::Blank;
+}
 
 std::string paragraphText(const std::vector<Line> &lines, const std::vector<std::size_t> &paragraph,
                           const Vocabulary &vocabulary)

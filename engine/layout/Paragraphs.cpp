@@ -1,7 +1,7 @@
 #include "Paragraphs.h"
 
+#include "LineKind.h"
 #include "ListLabel.h"
-#include "Unicode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +25,10 @@ constexpr float minContinuedWidth = 0.6f;
 constexpr float minFloatGap = 1.5f;
 // How far (in ems) the lines of a list item may hang in from its label.
 constexpr float maxHangingIndent = 4.0f;
+// A block of fewer lines does not show whether it is justified.
+constexpr std::size_t minLinesForEdges = 3;
+// How close (in ems) to the end edge a line spread to the full width ends.
+constexpr float flushEnd = 0.05f;
 
 // A block's start and end edges, measured along its lines' direction: for
 // right-to-left text the page is read mirrored, so that a line starts at
@@ -69,17 +73,6 @@ Margins marginsOf(const std::vector<Line> &lines, const Block &block, float text
     return margins;
 }
 
-bool endsWithHyphen(const Line &line)
-{
-    return !line.text.empty() && (isHyphen(line.text.back()) || line.text.back() == softHyphen);
-}
-
-bool startsWithLabel(const Line &line)
-{
-    return line.words.size() > 1 && line.text.find(U' ') != std::u32string::npos
-           && isListLabel(firstToken(line.text));
-}
-
 // The line ends short: the next line's first word would have fitted.
 bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
 {
@@ -88,9 +81,45 @@ bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
     return margins.endOf(line) + blankWidth * line.size + margins.firstWordWidth(next) + margins.slack < margins.end;
 }
 
-bool sameType(const Line &a, const Line &b)
+// The start edge that most of the block's lines share, which an overfull
+// line does not move. The lines of a block are of one size.
+float commonStart(const std::vector<Line> &lines, const Block &block, const Margins &margins)
 {
-    return a.horizontal && b.horizontal && a.bold == b.bold && std::fabs(a.size - b.size) <= 0.1f * std::max(a.size, b.size);
+    std::vector<float> starts;
+    starts.reserve(block.lines.size());
+    for (std::size_t i : block.lines)
+        starts.push_back(margins.startOf(lines[i]));
+    std::sort(starts.begin(), starts.end());
+    const float tolerance = sameEdge * lines[block.lines.front()].size;
+    float common = starts.front();
+    std::ptrdiff_t most = 0;
+    for (float start : starts) {
+        const auto shared = std::upper_bound(starts.begin(), starts.end(), start + tolerance)
+                            - std::lower_bound(starts.begin(), starts.end(), start - tolerance);
+        if (shared > most) {
+            common = start;
+            most = shared;
+        }
+    }
+    return common;
+}
+
+// Some line of the block starts with a first-line indent.
+bool hasIndentedLine(const std::vector<Line> &lines, const Block &block, const Margins &margins)
+{
+    const float common = commonStart(lines, block, margins);
+    return std::any_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        const float indent = margins.startOf(lines[i]) - common;
+        return indent > sameEdge * lines[i].size && indent < maxHangingIndent * lines[i].size;
+    });
+}
+
+// The line was spread to the block's full width, as a paragraph's last
+// line of justified text is not.
+bool endsFlush(const Line &line, const Block &block, const Margins &margins)
+{
+    return block.lines.size() >= minLinesForEdges && margins.slack == 0
+           && margins.end - margins.endOf(line) < flushEnd * line.size;
 }
 
 bool startsListItem(const Line &previous, const Line &line, const Margins &margins)
@@ -187,6 +216,12 @@ bool continuesInNextColumn(const std::vector<Line> &lines, const Block &block, c
             return lines[i].box.width() < minContinuedWidth * (here.end - here.start);
         }))
         return false;
+    // A sentence that ends at the foot of the column, with a capital at the
+    // top of the next, ends the paragraph, unless the text marks paragraphs
+    // by indents or the line was spread to full width.
+    if (endsSentenceBefore(last, first) && !endsFlush(last, block, here) && !hasIndentedLine(lines, block, here)
+        && !hasIndentedLine(lines, next, there))
+        return false;
     here.end = std::max(here.end, last.box.x0 + (there.end - there.start));
     if (hasRoomFor(last, first, here))
         return false;
@@ -226,7 +261,9 @@ public:
     void addBlock(std::size_t b)
     {
         const Block &block = m_blocks[b];
-        BlockParagraph paragraph(m_lines, marginsOf(m_lines, block, m_textWidth));
+        const Margins margins = marginsOf(m_lines, block, m_textWidth);
+        BlockParagraph paragraph(m_lines, margins);
+        const float bodyStart = commonStart(m_lines, block, margins);
         std::size_t current = continued(block);
         for (std::size_t k = 0; k < block.lines.size(); ++k) {
             std::size_t line = block.lines[k];
@@ -234,19 +271,34 @@ public:
             if (!joins) {
                 current = m_paragraphs.size();
                 m_paragraphs.push_back({line});
+                m_edges.push_back({margins.startOf(m_lines[line]) - bodyStart});
                 paragraph.start(line);
-                continue;
+            } else {
+                m_paragraphs[current].push_back(line);
+                if (k == 0)
+                    paragraph.resume(line);
+                else
+                    paragraph.add(line);
             }
-            m_paragraphs[current].push_back(line);
-            if (k == 0)
-                paragraph.resume(line);
-            else
-                paragraph.add(line);
+            setEnd(m_edges[current], block, margins, m_lines[line]);
         }
         m_read.push_back({b, current});
     }
 
-    std::vector<std::vector<std::size_t>> take() { return std::move(m_paragraphs); }
+    // Where the paragraph ends for now: after the block's line.
+    static void setEnd(ParagraphEdges &edges, const Block &block, const Margins &margins, const Line &line)
+    {
+        const float room = margins.end - margins.endOf(line);
+        edges.room = room - margins.slack;
+        edges.blockLines = block.lines.size();
+        edges.endsFlush = endsFlush(line, block, margins);
+    }
+
+    void takeInto(PageLayout &layout)
+    {
+        layout.paragraphs = std::move(m_paragraphs);
+        layout.edges = std::move(m_edges);
+    }
 
 private:
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -287,19 +339,19 @@ private:
     const std::vector<Line> &m_lines;
     const std::vector<Block> &m_blocks;
     std::vector<std::vector<std::size_t>> m_paragraphs;
+    std::vector<ParagraphEdges> m_edges;
     std::vector<ReadBlock> m_read;
     float m_textWidth = 0;
 };
 
 } // namespace
 
-std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &lines, const std::vector<Block> &blocks,
-                                                      const std::vector<std::size_t> &order)
+void buildParagraphs(PageLayout &layout, const std::vector<Block> &blocks, const std::vector<std::size_t> &order)
 {
-    ParagraphBuilder builder(lines, blocks);
+    ParagraphBuilder builder(layout.lines, blocks);
     for (std::size_t b : order)
         builder.addBlock(b);
-    return builder.take();
+    builder.takeInto(layout);
 }
 
 } // namespace tet::layout

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Blocks.h"
-#include "Line.h"
+#include "PageLayout.h"
 
 #include <vector>
 
@@ -12,8 +12,8 @@ namespace tet::layout {
 // indented past the paragraph's own lines, or changes between bold and
 // regular type, and after a line with room left for the next line's first
 // word. A block ends its paragraph unless the next block continues it at
-// the top of the next column.
-std::vector<std::vector<std::size_t>> buildParagraphs(const std::vector<Line> &lines, const std::vector<Block> &blocks,
-                                                      const std::vector<std::size_t> &order);
+// the top of the next column. Reads the layout's lines and sets its
+// paragraphs and their edges.
+void buildParagraphs(PageLayout &layout, const std::vector<Block> &blocks, const std::vector<std::size_t> &order);
 
 } // namespace tet::layout

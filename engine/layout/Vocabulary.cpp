@@ -10,24 +10,6 @@ bool isWordCharacter(char32_t c)
     return isLetter(c) || isDigit(c);
 }
 
-// FNV-1a over the lower-cased characters.
-class WordHash {
-public:
-    void add(char32_t c) { m_value = (m_value ^ toLower(c)) * 0x100000001b3ULL; }
-    std::uint64_t value() const { return m_value; }
-
-private:
-    std::uint64_t m_value = 0xcbf29ce484222325ULL;
-};
-
-std::uint64_t hashOf(std::u32string_view word)
-{
-    WordHash hash;
-    for (char32_t c : word)
-        hash.add(c);
-    return hash.value();
-}
-
 bool endsCut(std::u32string_view text)
 {
     return !text.empty() && (isHyphen(text.back()) || text.back() == softHyphen);

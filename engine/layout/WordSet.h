@@ -1,9 +1,30 @@
 #pragma once
 
+#include "Unicode.h"
+
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tet::layout {
+
+// FNV-1a over the lower-cased characters of a word, character by character.
+class WordHash {
+public:
+    void add(char32_t c) { m_value = (m_value ^ toLower(c)) * 0x100000001b3ULL; }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325ULL;
+};
+
+inline std::uint64_t hashOf(std::u32string_view word)
+{
+    WordHash hash;
+    for (char32_t c : word)
+        hash.add(c);
+    return hash.value();
+}
 
 // A set of 64-bit word hashes with open addressing: inserting every word of
 // every page must cost next to nothing.

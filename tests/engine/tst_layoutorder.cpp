@@ -79,6 +79,8 @@ private slots:
     void runningHeaderAndFooterStayApart();
     void titleOverColumnsComesFirst();
     void indentedColumnTopStartsAParagraph();
+    void sentenceEndingAColumn_data();
+    void sentenceEndingAColumn();
     void headingBesideAShortLineStaysApart();
     void paragraphGoesOnPastFloatsAndFootnotes();
     void tablesReadRowByRow_data();
@@ -138,6 +140,48 @@ void LayoutOrderTest::indentedColumnTopStartsAParagraph()
     page.run("of the right column.", rightColumn, 112);
     QCOMPARE(page.paragraphs(), (QStringList{runningLines.join(' '),
                                              "a new paragraph starts at the top of the right column."}));
+}
+
+void LayoutOrderTest::sentenceEndingAColumn_data()
+{
+    QTest::addColumn<bool>("spreadFull");
+    QTest::addColumn<QString>("nextStart");
+    QTest::addColumn<bool>("indents");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("capital next, no indents") << false << "Meanwhile" << false << false;
+    QTest::newRow("line spread to full width") << true << "Meanwhile" << false << true;
+    QTest::newRow("paragraphs indented") << false << "Meanwhile" << true << true;
+    QTest::newRow("small letter next") << false << "meanwhile" << false << true;
+}
+
+// The left column's last line ends a sentence a little short of the column
+// edge, with no room for the right column's first word.
+void LayoutOrderTest::sentenceEndingAColumn()
+{
+    QFETCH(bool, spreadFull);
+    QFETCH(QString, nextStart);
+    QFETCH(bool, indents);
+    QFETCH(bool, goesOn);
+    SyntheticPage page;
+    column(page, runningLines.mid(0, 3), leftColumn, 100);
+    const QString last = "its lines and so it ends right here.";
+    if (spreadFull)
+        page.justified(last, leftColumn, leftColumn + columnWidth, 136);
+    else
+        page.run(last, leftColumn, 136);
+    const QString next = nextStart + " the right column begins with";
+    page.justified(next, rightColumn, rightColumn + columnWidth, 100);
+    page.run("a short line.", rightColumn, 112);
+    if (indents) {
+        page.justified("A third paragraph starts with an indent", rightColumn + 15, rightColumn + columnWidth, 124);
+        page.run("and ends.", rightColumn, 136);
+    }
+    const QString first = (runningLines.mid(0, 3) << last).join(' ');
+    QStringList expected = goesOn ? QStringList{first + " " + next + " a short line."}
+                                  : QStringList{first, next + " a short line."};
+    if (indents)
+        expected << "A third paragraph starts with an indent and ends.";
+    QCOMPARE(page.paragraphs(), expected);
 }
 
 void LayoutOrderTest::headingBesideAShortLineStaysApart()

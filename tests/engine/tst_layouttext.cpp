@@ -46,17 +46,28 @@ void LayoutTextTest::lineEndHyphens_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("context");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("no evidence: hyphenation") << "inex" << "pensive." << QStringList{} << false;
-    QTest::newRow("joined form seen") << "long" << "standing" << QStringList{"a longstanding rule"} << false;
-    QTest::newRow("hyphenated form seen") << "well" << "known" << QStringList{"a well-known fact"} << true;
+    const QString english = "Several members of the society learned about ";
+    const QString german = "Die Mitglieder des Vereins lernten gestern eine neue ";
+    QTest::newRow("no evidence: hyphenation") << "inex" << "pensive." << QStringList{} << english << false;
+    QTest::newRow("joined form seen") << "long" << "standing" << QStringList{"a longstanding rule"} << english
+                                      << false;
+    QTest::newRow("hyphenated form seen") << "well" << "known" << QStringList{"a well-known fact"} << QString()
+                                          << true;
     QTest::newRow("compound's last part joined seen")
-        << "well-at" << "tended" << QStringList{"attended", "well-attended talks"} << false;
-    QTest::newRow("one letter before") << "e" << "mail" << QStringList{} << true;
-    QTest::newRow("digits before") << "200" << "millimetre" << QStringList{} << true;
-    QTest::newRow("capital after") << "Rhein" << "Main" << QStringList{} << true;
-    QTest::newRow("already hyphenated") << "state-of-the" << "art" << QStringList{} << true;
-    QTest::newRow("punctuation around") << "(inex" << "pensive)," << QStringList{"inexpensive"} << false;
+        << "well-at" << "tended" << QStringList{"attended", "well-attended talks"} << QString() << false;
+    QTest::newRow("one letter before") << "e" << "mail" << QStringList{} << QString() << true;
+    QTest::newRow("digits before") << "200" << "millimetre" << QStringList{} << QString() << true;
+    QTest::newRow("capital after") << "Rhein" << "Main" << QStringList{} << QString() << true;
+    QTest::newRow("already hyphenated") << "state-of-the" << "art" << QStringList{} << QString() << true;
+    QTest::newRow("punctuation around") << "(inex" << "pensive)," << QStringList{"inexpensive"} << english << false;
+    QTest::newRow("English words, no word together") << "first" << "aid" << QStringList{} << english << true;
+    QTest::newRow("English words, a word together") << "some" << "thing" << QStringList{} << english << false;
+    QTest::newRow("not English") << "Hand" << "lung" << QStringList{} << german << false;
+    QTest::newRow("too little text to tell") << "first" << "aid" << QStringList{} << "the " << false;
+    QTest::newRow("English told by the next line")
+        << "first" << "aid kit was kept in the office kitchen, behind the kettle" << QStringList{} << "the " << true;
 }
 
 void LayoutTextTest::lineEndHyphens()
@@ -64,8 +75,12 @@ void LayoutTextTest::lineEndHyphens()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QStringList, seen);
+    QFETCH(QString, context);
     QFETCH(bool, kept);
-    QCOMPARE(keepsHyphen(before.toStdU32String(), after.toStdU32String(), vocabularyOf(seen)), kept);
+    // after is the line after the hyphen; its first word completes before.
+    const std::u32string text = (context + before + "-").toStdU32String(), line = after.toStdU32String();
+    QCOMPARE(keepsHyphen(before.toStdU32String(), line.substr(0, line.find(U' ')), vocabularyOf(seen), text, line),
+             kept);
 }
 
 void LayoutTextTest::vocabularyLeavesOutCutWords()

@@ -10,6 +10,8 @@ private slots:
     void escapes_data();
     void escapes();
     void writesElementPath();
+    void marksParagraphsAtPageBreaks_data();
+    void marksParagraphsAtPageBreaks();
 };
 
 void TetmlWriterTest::escapes_data()
@@ -50,6 +52,46 @@ void TetmlWriterTest::writesElementPath()
                                  "</Content>\n</Page>\n</Pages>\n</Document>\n</TET>\n";
     QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
     QVERIFY(xml.endsWith(expectedBody));
+}
+
+Q_DECLARE_METATYPE(tet::layout::LineBreak)
+
+void TetmlWriterTest::marksParagraphsAtPageBreaks_data()
+{
+    using tet::layout::LineBreak;
+    QTest::addColumn<int>("continues");  // -1: none
+    QTest::addColumn<LineBreak>("join");
+    QTest::addColumn<int>("runsOn");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << -1 << LineBreak::Blank << -1 << "<Para><Text>A</Text></Para>\n<Para><Text>B</Text></Para>";
+    QTest::newRow("runs on") << -1 << LineBreak::Blank << 1
+                             << "<Para><Text>A</Text></Para>\n<Para runsOn=\"true\"><Text>B</Text></Para>";
+    QTest::newRow("continues after a blank") << 0 << LineBreak::Blank << -1
+                                             << "<Para continues=\"blank\"><Text>A</Text></Para>\n<Para><Text>B</Text></Para>";
+    QTest::newRow("continues closely, runs on") << 0 << LineBreak::Close << 0
+                                                << "<Para continues=\"close\" runsOn=\"true\"><Text>A</Text></Para>\n"
+                                                   "<Para><Text>B</Text></Para>";
+    QTest::newRow("continues a broken word") << 1 << LineBreak::DropLast << -1
+                                             << "<Para><Text>A</Text></Para>\n<Para continues=\"dehyphenate\"><Text>B</Text></Para>";
+}
+
+void TetmlWriterTest::marksParagraphsAtPageBreaks()
+{
+    QFETCH(int, continues);
+    QFETCH(tet::layout::LineBreak, join);
+    QFETCH(int, runsOn);
+    QFETCH(QString, expected);
+    tet::layout::PageBreakMarks marks;
+    if (continues >= 0)
+        marks.continues = continues;
+    if (runsOn >= 0)
+        marks.runsOn = runsOn;
+    marks.join = join;
+    TetmlWriter writer;
+    writer.begin("a.pdf", 1);
+    writer.addPage(2, {"A", "B"}, TetmlWriter::TextOrigin::TextLayer, marks);
+    QVERIFY2(QString::fromStdString(writer.text()).contains("<Content granularity=\"page\">\n" + expected + "\n</Content>"),
+             writer.text().c_str());
 }
 
 QTEST_APPLESS_MAIN(TetmlWriterTest)

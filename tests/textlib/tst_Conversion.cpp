@@ -20,6 +20,8 @@
 
 using nvpdf::ConversionRequest;
 
+Q_DECLARE_METATYPE(std::vector<PageRange>)
+
 namespace {
 
 bool exists(const std::string &path)
@@ -319,6 +321,49 @@ private slots:
         r.writePageMarker = false;
         QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), NVPDF_OK);
         QCOMPARE(output(), expected::TextFile(false).bom().bytes());
+    }
+
+    void paragraphRunsOnAcrossPages_data()
+    {
+        QTest::addColumn<std::vector<PageRange>>("ranges");
+        QTest::addColumn<bool>("markers");
+        QTest::addColumn<int>("failingOpen");  // ordinal of a failing open, or -1
+        QTest::addColumn<QByteArray>("expected");
+        using expected::TextFile;
+        const QByteArray joined = TextFile(false).bom().paragraphs({"A B", "1", "Head", "C"});
+        QTest::newRow("one paragraph") << std::vector<PageRange>{{1, 3}} << false << -1 << joined;
+        QTest::newRow("ranges that meet") << std::vector<PageRange>{{1, 1}, {2, 3}} << false << -1 << joined;
+        QTest::newRow("page markers") << std::vector<PageRange>{{1, 3}} << true << -1
+                                      << TextFile(false).bom().marker(1).paragraphs({"A", "1"}).marker(2)
+                                             .paragraphs({"Head", "B"}).marker(3).paragraph("C").bytes();
+        QTest::newRow("pages in reverse") << std::vector<PageRange>{{2, 2}, {1, 1}} << false << -1
+                                          << TextFile(false).bom().paragraphs({"Head", "B", "A", "1"}).bytes();
+        QTest::newRow("next page cannot be opened")
+            << std::vector<PageRange>{{1, 3}} << false << 2
+            << TextFile(false).bom().paragraphs({"A", "1"}).text("Fake engine error").paragraph("C").bytes();
+    }
+    // Page 1 ends with a paragraph that runs on and a page number; page 2
+    // has a running header and then goes on with that paragraph.
+    void paragraphRunsOnAcrossPages()
+    {
+        QFETCH(std::vector<PageRange>, ranges);
+        QFETCH(bool, markers);
+        QFETCH(int, failingOpen);
+        QFETCH(QByteArray, expected);
+        const std::string head = "<?xml version=\"1.0\"?>\n<TET><Document><Pages><Page number=\"";
+        const std::string tail = "</Content></Page></Pages></Document></TET>\n";
+        FakeScript script;
+        script.pageCount = 3;
+        script.tetml[1] = head + "1\"><Content><Para runsOn=\"true\"><Text>A</Text></Para><Para><Text>1</Text></Para>" + tail;
+        script.tetml[2] = head + "2\"><Content><Para><Text>Head</Text></Para><Para continues=\"blank\"><Text>B</Text></Para>" + tail;
+        script.tetml[3] = head + "3\"><Content><Para><Text>C</Text></Para>" + tail;
+        if (failingOpen >= 0)
+            script.failingOpens.insert(failingOpen);
+        FakeLog log;
+        ConversionRequest r = request(ranges);
+        r.writePageMarker = markers;
+        QCOMPARE(nvpdf::convertDocument(r, FakeEngine::factory(script, log)), NVPDF_OK);
+        QCOMPARE(output(), expected);
     }
 
     // A cancelled call discards what it wrote and leaves an earlier file.

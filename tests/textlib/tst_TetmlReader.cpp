@@ -19,12 +19,12 @@ Q_DECLARE_METATYPE(PageOutcome)
 namespace {
 
 // Wraps Content's inner XML in the full element path.
-QByteArray page(const QByteArray &content)
+QByteArray page(const QByteArray &content, int number = 1)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<TET xmlns=\"http://www.example.org/tetml\"><Creation/>\n"
-           "<Document filename=\"x.pdf\"><Options/>\n<Pages>\n<Page number=\"1\">\n<Content>\n"
-           + content + "\n</Content>\n</Page>\n</Pages>\n</Document>\n</TET>\n";
+           "<Document filename=\"x.pdf\"><Options/>\n<Pages>\n<Page number=\"" + QByteArray::number(number)
+           + "\">\n<Content>\n" + content + "\n</Content>\n</Page>\n</Pages>\n</Document>\n</TET>\n";
 }
 
 } // namespace
@@ -194,6 +194,47 @@ private slots:
         QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF" "A\r\n\r\nB\r\n\r\n"));
         QCOMPARE(out->finish(), nvpdf::FileState::Complete);
         QCOMPARE(fixture::readBytes(file), std::string("\xEF\xBB\xBF" "A\r\n\r\nB\r\n\r\nC\r\n\r\n"));
+    }
+
+    void paragraphsAcrossPageBreaks_data()
+    {
+        QTest::addColumn<int>("secondPage");
+        QTest::addColumn<QByteArray>("runsOn");
+        QTest::addColumn<QByteArray>("continues");
+        QTest::addColumn<QStringList>("paragraphs");
+        const QStringList apart{"A", "B inex-", "1", "Head", "pensive end"};
+        QTest::newRow("goes on") << 2 << QByteArray("true") << QByteArray("dehyphenate")
+                                 << QStringList{"A", "B inexpensive end", "1", "Head"};
+        QTest::newRow("after a blank") << 2 << QByteArray("true") << QByteArray("blank")
+                                       << QStringList{"A", "B inex- pensive end", "1", "Head"};
+        QTest::newRow("unknown join") << 2 << QByteArray("true") << QByteArray("sideways") << apart;
+        QTest::newRow("runsOn not true") << 2 << QByteArray("false") << QByteArray("dehyphenate") << apart;
+        QTest::newRow("pages apart") << 3 << QByteArray("true") << QByteArray("dehyphenate") << apart;
+    }
+    // The Page number and the Para attributes runsOn and continues decide
+    // whether two pages' paragraphs are written as one.
+    void paragraphsAcrossPageBreaks()
+    {
+        QFETCH(int, secondPage);
+        QFETCH(QByteArray, runsOn);
+        QFETCH(QByteArray, continues);
+        QFETCH(QStringList, paragraphs);
+        const std::string file = (m_dir.path() + "/breaks.txt").toStdString();
+        auto out = TextFileWriter::create(openForWriting(file), OutputForm::Utf8);
+        QVERIFY(out);
+        TetmlReader reader;
+        reader.writePage(page("<Para><Text>A</Text></Para><Para runsOn=\"" + runsOn
+                              + "\"><Text>B\ninex-</Text></Para><Para><Text>1</Text></Para>")
+                             .constData(),
+                         *out);
+        reader.writePage(page("<Para><Text>Head</Text></Para><Para continues=\"" + continues
+                                  + "\"><Text>pensive end</Text></Para>",
+                              secondPage)
+                             .constData(),
+                         *out);
+        out->finish();
+        QCOMPARE(QByteArray::fromStdString(fixture::readBytes(file)),
+                 expected::TextFile(false).paragraphs(paragraphs).bytes());
     }
 
     void condensingIsTinyXmlsDefault() { QVERIFY(TiXmlBase::IsWhiteSpaceCondensed()); }

@@ -3,6 +3,7 @@
 #include "PdfFixture.h"
 #include "TextFileWriter.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,56 @@ private:
     struct rlimit m_saved {};
     void (*m_oldHandler)(int) = SIG_DFL;
 };
+
+// One step of a script for the writer: "p2 text" a paragraph of page 2,
+// "p2+ text" one that may run on, "p3<blank text" (or <close,
+// <dehyphenate, with + as well) one that goes on with the previous page's;
+// "end 2" the end of page 2; "marker 3", "nocontent", "message text".
+void applyStep(TextFileWriter &writer, const QString &step)
+{
+    const QString head = step.section(' ', 0, 0), text = step.section(' ', 1);
+    const std::string utf8 = text.toStdString();
+    if (head == "end") {
+        writer.endPage(text.toInt());
+    } else if (head == "marker") {
+        writer.writePageMarker(text.toInt());
+    } else if (head == "nocontent") {
+        writer.writeNoContentLine();
+    } else if (head == "message") {
+        writer.writeEngineMessage(utf8);
+    } else {
+        const QRegularExpressionMatch match = QRegularExpression("p(\\d+)(?:<(\\w+))?(\\+)?").match(head);
+        nvpdf::PageBreakMark mark;
+        mark.page = match.captured(1).toInt();
+        mark.runsOn = !match.captured(3).isEmpty();
+        const QString join = match.captured(2);
+        if (join == "blank")
+            mark.continues = nvpdf::PageJoin::Blank;
+        else if (join == "close")
+            mark.continues = nvpdf::PageJoin::Close;
+        else if (join == "dehyphenate")
+            mark.continues = nvpdf::PageJoin::Dehyphenate;
+        writer.writeParagraph(utf8, mark);
+    }
+}
+
+// The file a list of entries makes: "#3" the marker of page 3, "!" the
+// no-content line, "@text" an engine message, anything else a paragraph.
+QByteArray fileOf(const QStringList &entries)
+{
+    expected::TextFile file(false);
+    for (const QString &entry : entries) {
+        if (entry.startsWith('#'))
+            file.marker(entry.mid(1).toInt());
+        else if (entry == "!")
+            file.noContent();
+        else if (entry.startsWith('@'))
+            file.text(entry.mid(1));
+        else
+            file.paragraph(entry);
+    }
+    return file.bytes();
+}
 
 } // namespace
 
@@ -197,6 +248,51 @@ private slots:
         }
         QCOMPARE(int(finished), state);
         QCOMPARE(writer->failureError(), error);
+    }
+    void paragraphsAcrossPageBreaks_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("entries");
+        const QString unicodeHyphen = QString::fromUtf8("\u2010");
+        QTest::newRow("nothing goes on: all in order")
+            << QStringList{"p1 A", "p1+ B", "p1 footer", "end 1", "p2 header", "p2 C", "end 2"}
+            << QStringList{"A", "B", "footer", "header", "C"};
+        QTest::newRow("goes on past footer and header")
+            << QStringList{"p1 A", "p1+ B", "p1 footer", "end 1", "p2 header", "p2<blank C", "p2 D", "end 2"}
+            << QStringList{"A", "B C", "footer", "header", "D"};
+        QTest::newRow("broken word") << QStringList{"p1+ inex-", "end 1", "p2<dehyphenate pensive", "end 2"}
+                                     << QStringList{"inexpensive"};
+        QTest::newRow("broken word, Unicode hyphen")
+            << QStringList{"p1+ inex" + unicodeHyphen, "end 1", "p2<dehyphenate pensive", "end 2"}
+            << QStringList{"inexpensive"};
+        QTest::newRow("real hyphen") << QStringList{"p1+ East-", "end 1", "p2<close West", "end 2"}
+                                     << QStringList{"East-West"};
+        QTest::newRow("over three pages")
+            << QStringList{"p1+ A", "p1 1", "end 1", "p2<blank+ B", "p2 2", "end 2", "p3<blank C", "end 3"}
+            << QStringList{"A B C", "1", "2"};
+        QTest::newRow("not carried on, then runs on itself")
+            << QStringList{"p1+ A", "end 1", "p2 B", "p2+ C", "end 2", "p3<blank D", "end 3"}
+            << QStringList{"A", "B", "C D"};
+        QTest::newRow("page marker between") << QStringList{"p1+ A", "end 1", "marker 2", "p2<blank B", "end 2"}
+                                             << QStringList{"A", "#2", "B"};
+        QTest::newRow("pages apart") << QStringList{"p1+ A", "end 1", "p3<blank B", "end 3"} << QStringList{"A", "B"};
+        QTest::newRow("no content") << QStringList{"p1+ A", "end 1", "nocontent"} << QStringList{"A", "!"};
+        QTest::newRow("engine message") << QStringList{"p1+ A", "end 1", "message Failed"}
+                                        << QStringList{"A", "@Failed"};
+        QTest::newRow("end of the file") << QStringList{"p1+ A", "p1 footer", "end 1"} << QStringList{"A", "footer"};
+    }
+    // A paragraph that may run on waits, with what follows it, for the next
+    // page; whatever happens, every text reaches the file in its order.
+    void paragraphsAcrossPageBreaks()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, entries);
+        QCOMPARE(writeAndRead(OutputForm::Utf8,
+                              [&](TextFileWriter &w) {
+                                  for (const QString &step : steps)
+                                      applyStep(w, step);
+                              }),
+                 fileOf(entries));
     }
 };
 
