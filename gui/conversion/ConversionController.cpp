@@ -174,13 +174,15 @@ void ConversionController::setShowsSummary(bool show)
     emit showsSummaryChanged(show);
 }
 
-bool ConversionController::stopForClose()
+ConversionController::CloseAnswer ConversionController::askToClose()
 {
     if (!m_control)
-        return true;
+        return CloseAnswer::CloseNow;
+    if (!m_progress.confirmStop())
+        return CloseAnswer::StayOpen;
+    // The run may have ended while the question was open.
+    if (!m_control)
+        return CloseAnswer::CloseNow;
     m_closing = true;
-    m_control->requestStop();
-    m_control->resume();
-    m_progress.stopWithoutAsking();
-    return false;
+    return CloseAnswer::CloseWhenFinished;
 }

@@ -39,9 +39,11 @@ public:
 
     [[nodiscard]] bool isBusy() const { return m_worker.joinable(); }
 
-    // True when nothing runs. Otherwise the run is stopped and finished()
-    // comes once its worker has ended.
-    bool stopForClose();
+    enum class CloseAnswer { CloseNow, CloseWhenFinished, StayOpen };
+    // Whether the window may close. While a conversion runs the user gets
+    // Cancel's stop question first: Yes stops the run, and finished() comes
+    // without a summary once its worker has ended; No lets it go on.
+    CloseAnswer askToClose();
 
     // Whether the summary is shown after a conversion; the summary's own
     // check box changes it.

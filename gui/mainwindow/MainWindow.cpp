@@ -129,9 +129,11 @@ void MainWindow::saveSettings() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A running job is stopped first; the window closes once it has ended.
-    if (!m_conversion->stopForClose()) {
-        m_closeAfterConversion = true;
+    // A running job stops only on the user's word; the window then closes
+    // once it has ended, so no text file is cut short.
+    const ConversionController::CloseAnswer answer = m_conversion->askToClose();
+    if (answer != ConversionController::CloseAnswer::CloseNow) {
+        m_closeAfterConversion = answer == ConversionController::CloseAnswer::CloseWhenFinished;
         event->ignore();
         return;
     }

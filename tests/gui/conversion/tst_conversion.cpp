@@ -76,7 +76,7 @@ private slots:
     void yesOnTheStopQuestionStopsTheBatch();
     void summaryYesOpensTheFolder();
     void dontShowAgainSwitchesSummariesOff();
-    void closingDuringConversionWaitsForTheWorker();
+    void closingDuringConversionAsksFirst();
     void destroyingDuringConversionStopsTheWorker();
 
 private:
@@ -416,7 +416,7 @@ void ConversionTest::dontShowAgainSwitchesSummariesOff()
     QVERIFY(m_window->controlsEnabled);
 }
 
-void ConversionTest::closingDuringConversionWaitsForTheWorker()
+void ConversionTest::closingDuringConversionAsksFirst()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
@@ -424,15 +424,26 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
 
     m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
+    // No: the run goes on and the window stays.
+    m_driver->answerMessageBox(QMessageBox::No);
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
-    // The window closes itself once the worker has finished; no summary.
+    QVERIFY(m_window->controller->isBusy());
+    // Yes: the window closes itself once the worker has stopped; no summary.
+    m_driver->answerMessageBox(QMessageBox::Yes);
+    QVERIFY(!m_window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), ConversionTimeout);
     QVERIFY(!m_window->controller->isBusy());
     m_window.reset();
 
+    const QString question = QStringLiteral("Are you sure you want to stop converting?");
+    QCOMPARE(m_driver->answeredTexts(), QStringList({question, question}));
     QVERIFY(!QFileInfo::exists(out("3.txt")));
-    QVERIFY(m_driver->answeredTexts().isEmpty());
+    // Only whole texts are left: no partial or temporary file.
+    const QStringList left = QDir(m_dir->filePath(QStringLiteral("out")))
+                                 .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : left)
+        QVERIFY2(name == "1.txt" || name == "2.txt", qPrintable(name));
 }
 
 void ConversionTest::destroyingDuringConversionStopsTheWorker()
