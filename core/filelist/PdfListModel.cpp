@@ -1,11 +1,12 @@
 #include "PdfListModel.h"
 
+#include "MessageTable.h"
 #include "PdfProbe.h"
 
 PdfListModel::PdfListModel(QObject* parent)
     : QAbstractTableModel(parent)
     , m_captions{QStringLiteral("File Name"), QStringLiteral("Size"), QStringLiteral("Total Pages"),
-                 QStringLiteral("Selected Pages")}
+                 QStringLiteral("Selected Pages"), QStringLiteral("Status")}
 {
 }
 
@@ -32,7 +33,10 @@ QVariant PdfListModel::data(const QModelIndex& index, int role) const
     case ColumnTotalPages:
         return QString::number(file.totalPages);
     case ColumnSelectedPages:
-        return file.selection.displayText();
+        // The row keeps its own marker; only the shown words are translated.
+        return file.selection.isAllPages() && !AllPagesMsg.isEmpty() ? AllPagesMsg : file.selection.displayText();
+    case ColumnStatus:
+        return rowResultText(file.result);
     default:
         return {};
     }
@@ -88,6 +92,25 @@ void PdfListModel::setSelection(int row, const PageSelection& selection)
     m_entries[row].selection = selection;
     const QModelIndex cell = index(row, ColumnSelectedPages);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void PdfListModel::setResult(int row, const RowResult& result)
+{
+    m_entries[row].result = result;
+    const QModelIndex cell = index(row, ColumnStatus);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void PdfListModel::clearResults()
+{
+    for (PdfEntry& entry : m_entries)
+        entry.result = {};
+    allRowsRewritten();
+}
+
+void PdfListModel::refreshDisplay()
+{
+    allRowsRewritten();
 }
 
 bool PdfListModel::sortByColumn(int column)

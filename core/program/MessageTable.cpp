@@ -23,8 +23,24 @@ QString LoadPDFFileMsg;
 QString AccessDeniedMsg;
 QString DestFolderNotEACMsg;
 QString FailToCreateFolder;
+QString PageCountMsg;
+QString WrongPasswordMsg;
+QString ReasonExistingMsg;
+QString ReasonInvalidPdfMsg;
+QString ReasonNoPasswordMsg;
+QString AllPagesMsg;
+QString StatusConvertedMsg;
+QString StatusFailedMsg;
+QString StatusSkippedMsg;
+QString StatusCancelledMsg;
+QString SkippedCountMsg;
+QString RunCancelledMsg;
+QString FailedPagesMsg;
+QString NoTextFoundMsg;
+QString NoTextLayerMsg;
+QString NoProgramMsg;
 
-const std::array<MessageTableEntry, 21> kMessageTable{{
+const std::array<MessageTableEntry, 37> kMessageTable{{
     {"DestFolderNotExistMsg", &DestFolderNotExistMsg},
     {"SpecifiedFolderEmptyMsg", &SpecifiedFolderEmptyMsg},
     {"SourceFileNotExistMsg", &SourceFileNotExistMsg},
@@ -46,6 +62,22 @@ const std::array<MessageTableEntry, 21> kMessageTable{{
     {"AccessDeniedMsg", &AccessDeniedMsg},
     {"DestFolderNotEACMsg", &DestFolderNotEACMsg},
     {"FailToCreateFolder", &FailToCreateFolder},
+    {"PageCountMsg", &PageCountMsg},
+    {"WrongPasswordMsg", &WrongPasswordMsg},
+    {"ReasonExistingMsg", &ReasonExistingMsg},
+    {"ReasonInvalidPdfMsg", &ReasonInvalidPdfMsg},
+    {"ReasonNoPasswordMsg", &ReasonNoPasswordMsg},
+    {"AllPagesMsg", &AllPagesMsg},
+    {"StatusConvertedMsg", &StatusConvertedMsg},
+    {"StatusFailedMsg", &StatusFailedMsg},
+    {"StatusSkippedMsg", &StatusSkippedMsg},
+    {"StatusCancelledMsg", &StatusCancelledMsg},
+    {"SkippedCountMsg", &SkippedCountMsg},
+    {"RunCancelledMsg", &RunCancelledMsg},
+    {"FailedPagesMsg", &FailedPagesMsg},
+    {"NoTextFoundMsg", &NoTextFoundMsg},
+    {"NoTextLayerMsg", &NoTextLayerMsg},
+    {"NoProgramMsg", &NoProgramMsg},
 }};
 
 void loadMessageTable(const LanguageManager& manager)

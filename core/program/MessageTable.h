@@ -30,6 +30,22 @@ extern QString LoadPDFFileMsg;
 extern QString AccessDeniedMsg;
 extern QString DestFolderNotEACMsg;
 extern QString FailToCreateFolder;
+extern QString PageCountMsg;
+extern QString WrongPasswordMsg;
+extern QString ReasonExistingMsg;
+extern QString ReasonInvalidPdfMsg;
+extern QString ReasonNoPasswordMsg;
+extern QString AllPagesMsg;
+extern QString StatusConvertedMsg;
+extern QString StatusFailedMsg;
+extern QString StatusSkippedMsg;
+extern QString StatusCancelledMsg;
+extern QString SkippedCountMsg;
+extern QString RunCancelledMsg;
+extern QString FailedPagesMsg;
+extern QString NoTextFoundMsg;
+extern QString NoTextLayerMsg;
+extern QString NoProgramMsg;
 
 struct MessageTableEntry
 {
@@ -38,7 +54,7 @@ struct MessageTableEntry
 };
 
 // The keys in table order; each key is also the language file's identifier.
-extern const std::array<MessageTableEntry, 21> kMessageTable;
+extern const std::array<MessageTableEntry, 37> kMessageTable;
 
 // Stores the active language's text for every key, in table order.
 void loadMessageTable(const LanguageManager& manager);

@@ -68,6 +68,12 @@ bool ConvertPanel::savesInSameFolder() const
     return m_sameFolder->isChecked();
 }
 
+void ConvertPanel::setSavesInSameFolder(bool same)
+{
+    m_sameFolder->setChecked(same);
+    setDestinationEnabled(!same);
+}
+
 QStringList ConvertPanel::recentFolders() const
 {
     QStringList folders;

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QString destinationFolder() const;
     void setDestinationFolder(const QString& folder);
     [[nodiscard]] bool savesInSameFolder() const;
+    // Checks or clears "Save in same folder" as a click does.
+    void setSavesInSameFolder(bool same);
 
     // The recent destination folders, newest first.
     [[nodiscard]] QStringList recentFolders() const;

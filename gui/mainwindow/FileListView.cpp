@@ -4,7 +4,8 @@
 #include "FileListRules.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
+
+#include <algorithm>
 
 FileListView::FileListView(QWidget* parent)
     : QTreeView(parent)
@@ -12,11 +13,10 @@ FileListView::FileListView(QWidget* parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    viewport()->setMouseTracking(true);
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
 }
@@ -33,26 +33,27 @@ void FileListView::setColumnCaptions(const QString& captions)
 
 int FileListView::selectedRow() const
 {
-    const QModelIndexList rows =
-        selectionModel() != nullptr ? selectionModel()->selectedRows() : QModelIndexList();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = selectedRowNumbers();
+    if (rows.contains(currentIndex().row()))
+        return currentIndex().row();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> FileListView::selectedRowNumbers() const
+{
+    QList<int> rows;
+    if (selectionModel() != nullptr) {
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void FileListView::selectRow(int row)
 {
-    setCurrentIndex(model()->index(row, 0));
-}
-
-void FileListView::keyPressEvent(QKeyEvent* event)
-{
-    emit keyPressed(event->key());
-    QTreeView::keyPressEvent(event);
-}
-
-void FileListView::mouseMoveEvent(QMouseEvent* event)
-{
-    emit mouseMoved();
-    QTreeView::mouseMoveEvent(event);
+    selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FileListView::resizeEvent(QResizeEvent* event)

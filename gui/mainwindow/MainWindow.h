@@ -28,6 +28,7 @@ class PdfProbe;
 class ProgressDialog;
 class SameNameDialog;
 class SkinData;
+struct UserSettings;
 
 // The main window: the list of PDF files, the page and output options, the
 // menus, and the program's start-up and shutdown. Its controls are reached
@@ -78,22 +79,24 @@ private:
     QWidget* createFileListPanel();
     void connectControls();
     void loadProgramData();
-    void loadSettings();
+    [[nodiscard]] UserSettings loadSettings();
     void saveSettings() const;
-    void createLanguageMenu();
+    void createLanguageMenu(const QString& startCode);
     void applyLanguage();
+    void createSkinMenu();
+    bool applySkin(const QString& path);
 
     void updateRemoveCommands();
     bool updateSelectionCommands();
     void removeSelected();
     void removeAll();
-    void handleListKey(int key);
     void showListMenu(const QPoint& position);
     void openSelectedPdf();
     void openSelectedPdfFolder();
     void showRowSelection();
     void applyPageListChoice();
     void storeSelection(const PageSelection& selection);
+    void reportRejectedPageList();
     void browseDestination();
     void openDestinationFolder();
     void chooseSkin();

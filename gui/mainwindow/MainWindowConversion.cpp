@@ -5,6 +5,7 @@
 #include "ConversionController.h"
 #include "ConvertPanel.h"
 #include "FileListView.h"
+#include "JobOpenOptions.h"
 #include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
@@ -71,7 +72,8 @@ ConversionRequest MainWindow::conversionRequest() const
         file.source = entry.path;
         file.pages = entry.selection.ranges(entry.totalPages);
         file.pageCount = entry.totalPages;
-        file.openOptions = m_probe->openOptionsFor(entry.path);
+        file.openOptions = jobOpenOptions(m_probe->openOptionsFor(entry.path), m_outputOptions->recognisesText(),
+                                          m_outputOptions->ocrLanguage());
         request.files.push_back(std::move(file));
     }
     return request;

@@ -30,18 +30,14 @@ void MainWindow::removeSelected()
 {
     if (!updateSelectionCommands())
         return;
-    const int row = m_fileList->selectedRow();
-    m_files->removeRow(row);
-    const int next = selectionAfterRemoval(row, m_files->rowCount());
+    const QList<int> rows = m_fileList->selectedRowNumbers();
+    // From the bottom, so the row numbers still ahead stay right.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_files->removeRow(*row);
+    const int next = selectionAfterRemoval(rows.first(), m_files->rowCount());
     if (next >= 0)
         m_fileList->selectRow(next);
     updateRemoveCommands();
-}
-
-void MainWindow::handleListKey(int key)
-{
-    if (updateSelectionCommands() && key == Qt::Key_Delete)
-        removeSelected();
 }
 
 void MainWindow::removeAll()

@@ -155,6 +155,9 @@ private slots:
     void dropTakesPdfsAndFolders();
     void cancelDuringFolderLoadKeepsWhatWasAdded();
     void pageSelectionFollowsTheSelectedRow();
+    void panelFollowsTheCurrentRow_data();
+    void panelFollowsTheCurrentRow();
+    void severalRowsShareOneChoice();
     void leavingThePageEditChecksTheList();
     void recentFoldersKeepEightNewest();
     void removeMovesTheSelection();
@@ -313,14 +316,13 @@ void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
     clickRow(*m_form, 0);
-    QTest::mouseMove(listOf(*m_form).viewport(), QPoint(10, 10));
     QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isEnabled());
     QTest::mouseClick(child<QRadioButton>(*m_form, "cb_partPages"), Qt::LeftButton);
     QVERIFY(child<QLineEdit>(*m_form, "edt_partPages")->isEnabled());
     QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
 
     child<QLineEdit>(*m_form, "edt_partPages")->clear();
-    QTest::keyClicks(child<QLineEdit>(*m_form, "edt_partPages"), ",3 ,-5a");
+    QTest::keyClicks(child<QLineEdit>(*m_form, "edt_partPages"), ",3,-5a");
     QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
     QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("3,5"));
 
@@ -336,6 +338,78 @@ void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
     clickRow(*m_form, 0);
     QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isChecked());
     QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
+}
+
+Q_DECLARE_METATYPE(std::function<void(MainWindow &)>)
+
+void TestMainWindowFileList::panelFollowsTheCurrentRow_data()
+{
+    using Move = std::function<void(MainWindow &)>;
+    QTest::addColumn<Move>("moveToSecondRow");
+
+    QTest::newRow("mouse") << Move([](MainWindow &form) { clickRow(form, 1); });
+    QTest::newRow("keyboard") << Move([](MainWindow &form) {
+        listOf(form).setFocus();
+        QTest::keyClick(&listOf(form), Qt::Key_Down);
+    });
+    QTest::newRow("program") << Move([](MainWindow &form) { listOf(form).selectRow(1); });
+}
+
+// However a row becomes current, the panel shows its choice and typing
+// edits that row; with no row the panel is off.
+void TestMainWindowFileList::panelFollowsTheCurrentRow()
+{
+    QFETCH(std::function<void(MainWindow &)>, moveToSecondRow);
+    const QStringList paths{writePdf("a.pdf", 9), writePdf("b.pdf", 9)};
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    filesOf(*m_form).setSelection(1, PageSelection::pageList("2-4"));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *allPages = child<QRadioButton>(*m_form, "cb_allPages");
+    auto *edit = child<QLineEdit>(*m_form, "edt_partPages");
+    QVERIFY(!allPages->isEnabled());
+
+    listOf(*m_form).selectRow(0);
+    QVERIFY(allPages->isEnabled() && allPages->isChecked());
+    QVERIFY(!edit->isEnabled());
+
+    moveToSecondRow(*m_form);
+    QCOMPARE(listOf(*m_form).selectedRow(), 1);
+    QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isChecked());
+    QCOMPARE(edit->text(), QStringLiteral("2-4"));
+    QTest::keyClicks(edit, ",7");
+    QCOMPARE(cell(listOf(*m_form), 1, 3), QStringLiteral("2-4,7"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("All Pages"));
+
+    child<QAction>(*m_form, "mmi_RemoveAll")->trigger();
+    QVERIFY(!allPages->isEnabled());
+    QVERIFY(!child<QRadioButton>(*m_form, "cb_partPages")->isEnabled());
+    QVERIFY(!edit->isEnabled());
+}
+
+void TestMainWindowFileList::severalRowsShareOneChoice()
+{
+    QStringList paths;
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf"})
+        paths.append(writePdf(name, 5));
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    FileListView &view = listOf(*m_form);
+    view.selectRow(0);
+    view.selectionModel()->select(view.model()->index(2, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(view.selectedRowNumbers(), (QList<int>{0, 2}));
+
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("2-3");
+    QCOMPARE(rowsOf(view).value(0).value(3), QStringLiteral("2-3"));
+    QCOMPARE(rowsOf(view).value(1).value(3), QStringLiteral("All Pages"));
+    QCOMPARE(rowsOf(view).value(2).value(3), QStringLiteral("2-3"));
+
+    child<QToolButton>(*m_form, "btn_Remove")->click();
+    QCOMPARE(namesOf(view), QStringList{"b.pdf"});
+    QCOMPARE(view.selectedRow(), 0);
 }
 
 void TestMainWindowFileList::leavingThePageEditChecksTheList()
@@ -362,9 +436,12 @@ void TestMainWindowFileList::leavingThePageEditChecksTheList()
     child<QLineEdit>(*m_form, "edt_partPages")->clear();
     m_driver->answerMessageBox(QMessageBox::Ok);
     leave(child<QLineEdit>(*m_form, "edt_partPages"));
-    QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg});
-    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("1-1"));
-    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
+    // The refusal says why, with the file's page count, and the last
+    // acceptable list comes back.
+    QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg + "\n" + PageCountMsg.arg(2)});
+    QCOMPARE(PageCountMsg.arg(2), QStringLiteral("This file has 2 pages."));
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("2"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("2"));
 
     child<QLineEdit>(*m_form, "edt_partPages")->setText("1--3");
     QVERIFY(!allSelectionsValid(filesOf(*m_form).entries()));
@@ -397,6 +474,9 @@ void TestMainWindowFileList::removeMovesTheSelection()
     m_form->setFileChooser([&] { return paths; });
     child<QToolButton>(*m_form, "btn_Add")->click();
     FileListView &view = listOf(*m_form);
+    // Delete is the window's shortcut, so the window must be active.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
     setCurrentRow(view, 1);
     child<QToolButton>(*m_form, "btn_Remove")->click();
