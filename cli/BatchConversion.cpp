@@ -60,6 +60,7 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
 {
     ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
     run.setPreparer([&settings, &passwords](ConversionJob &job) {
+        job.recognition = settings.recognition;
         return preparePdfJob(job, settings.pageList, passwords);
     });
     TerminalObserver observer(display, passwords, askPassword, onFileDone);

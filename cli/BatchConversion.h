@@ -19,6 +19,7 @@ struct ConversionSettings {
     std::optional<QString> pageList; // a valid page list; none: all pages
     bool utf16 = false;
     bool pageMarkers = true;
+    Recognition recognition{};
 };
 
 // Asks the user for the run's password; nullopt when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionMode.h"
+#include "Recognition.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@ struct CliOptions {
     RecordFormat format = RecordFormat::Text;
     QString filesFrom;               // a file listing more sources; "-": standard input
     bool nulSeparated = false;       // that list is separated by NUL, not line feeds
+    Recognition recognition{RecognitionMode::Auto, {}};
 };
 
 // Whether the text goes to standard output instead of text files.

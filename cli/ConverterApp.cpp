@@ -70,7 +70,7 @@ std::vector<FileReport> convertAll(const CliOptions &options, std::vector<Conver
     PasswordBroker passwords(given.password, canPromptForPassword());
     // Records split the text into pages at the markers.
     const bool markers = options.pageMarkers || options.format == RecordFormat::JsonLines;
-    const ConversionSettings settings{options.pageList, options.utf16, markers};
+    const ConversionSettings settings{options.pageList, options.utf16, markers, options.recognition};
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
     const auto askPassword = [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),
@@ -124,6 +124,6 @@ int runConverter(const CliOptions &options)
     }
 
     const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
-    std::fputs(summaryText(reports).toLocal8Bit().constData(), summaryStream);
+    std::fputs(summaryText(reports, options.recognition.mode).toLocal8Bit().constData(), summaryStream);
     return exitStatus(reports);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileReport.h"
+#include "Recognition.h"
 
 #include <QString>
 
@@ -12,8 +13,10 @@ inline constexpr int ExitSomeFailed = 1;
 inline constexpr int ExitUsageError = 2;
 
 // "N/M converted", then every file that was not converted with its reason,
-// in the order of the run; files never started are counted, not listed.
-QString summaryText(const std::vector<FileReport> &reports);
+// or that was converted with pages missing or without text, in the order of
+// the run; files never started are counted, not listed. recognition is the
+// run's choice, which tells why pages gave no text.
+QString summaryText(const std::vector<FileReport> &reports, RecognitionMode recognition);
 
 // ExitAllConverted when no file failed, else ExitSomeFailed.
 int exitStatus(const std::vector<FileReport> &reports);

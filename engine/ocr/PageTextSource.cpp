@@ -2,7 +2,7 @@
 
 #include "GlyphCollector.h"
 #include "PageImage.h"
-#include "Recogniser.h"
+#include "RecogniserModule.h"
 #include "TextLayer.h"
 
 namespace tet {
@@ -33,7 +33,9 @@ std::optional<layout::PageText> PageTextSource::recognise(fz_context *ctx, fz_do
     if (!image)
         return std::nullopt;
     if (!m_recogniser)
-        m_recogniser = std::make_unique<Recogniser>(m_options);
+        m_recogniser = loadRecogniser(m_options, error);
+    if (!m_recogniser)
+        return std::nullopt;
     auto words = m_recogniser->recognise(*image, m_cancellation, error);
     if (!words)
         return std::nullopt;

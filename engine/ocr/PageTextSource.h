@@ -13,7 +13,7 @@
 
 namespace tet {
 
-class Recogniser;
+class TextRecogniser;
 
 // A page's text as its open asks for it: read from the text layer, or
 // recognised in the page image when the OCR options call for it. One per
@@ -39,7 +39,7 @@ private:
     OcrOptions m_options;
     Cancellation m_cancellation;
     PageLimits &m_limits;
-    std::unique_ptr<Recogniser> m_recogniser;
+    std::unique_ptr<TextRecogniser> m_recogniser;
 };
 
 } // namespace tet

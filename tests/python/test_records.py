@@ -49,7 +49,9 @@ class RecordsTest(FolderTestCase):
                     with open(text_file, "rb") as file:
                         self.assertEqual(text_of(record), normalised(file.read()))
                     self.assertIsNone(record["error"])
-                    self.assertFalse(any(page["ocr"] for page in record["pages"]))
+                    # Only a page without a text layer goes to recognition.
+                    self.assertEqual([page["ocr"] for page in record["pages"]],
+                                     [not page["paragraphs"] for page in record["pages"]])
                     self.assertGreaterEqual(record["seconds"], 0)
                 broken = by_path[self.path("in", "broken.pdf")]
                 self.assertEqual((broken["status"], broken["error"], broken["pages"]),
