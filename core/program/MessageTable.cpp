@@ -39,8 +39,9 @@ QString FailedPagesMsg;
 QString NoTextFoundMsg;
 QString NoTextLayerMsg;
 QString NoProgramMsg;
+QString TextFileNotExistMsg;
 
-const std::array<MessageTableEntry, 37> kMessageTable{{
+const std::array<MessageTableEntry, 38> kMessageTable{{
     {"DestFolderNotExistMsg", &DestFolderNotExistMsg},
     {"SpecifiedFolderEmptyMsg", &SpecifiedFolderEmptyMsg},
     {"SourceFileNotExistMsg", &SourceFileNotExistMsg},
@@ -78,6 +79,7 @@ const std::array<MessageTableEntry, 37> kMessageTable{{
     {"NoTextFoundMsg", &NoTextFoundMsg},
     {"NoTextLayerMsg", &NoTextLayerMsg},
     {"NoProgramMsg", &NoProgramMsg},
+    {"TextFileNotExistMsg", &TextFileNotExistMsg},
 }};
 
 void loadMessageTable(const LanguageManager& manager)

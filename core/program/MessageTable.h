@@ -46,6 +46,7 @@ extern QString FailedPagesMsg;
 extern QString NoTextFoundMsg;
 extern QString NoTextLayerMsg;
 extern QString NoProgramMsg;
+extern QString TextFileNotExistMsg;
 
 struct MessageTableEntry
 {
@@ -54,7 +55,7 @@ struct MessageTableEntry
 };
 
 // The keys in table order; each key is also the language file's identifier.
-extern const std::array<MessageTableEntry, 37> kMessageTable;
+extern const std::array<MessageTableEntry, 38> kMessageTable;
 
 // Stores the active language's text for every key, in table order.
 void loadMessageTable(const LanguageManager& manager);

@@ -9,10 +9,12 @@
 #include "OutputNamer.h"
 #include "PathUtils.h"
 #include "ProgressDialog.h"
+#include "RunSummary.h"
 
 #include <QFileInfo>
 #include <QWidget>
 
+#include <memory>
 
 namespace {
 
@@ -68,8 +70,10 @@ bool ConversionController::start(const ConversionRequest& request)
     m_closing = false;
     m_progress.openForConversion(m_total, ConvertingMsg, *m_control);
     std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request);
+    m_namingCancelled = !jobs;
     if (!jobs)
         m_progress.hide();
+    m_skippedBefore = jobs ? m_total - static_cast<int>(jobs->size()) : 0;
     startWorker(jobs.value_or(std::vector<ConversionJob>{}), request.format);
     return true;
 }
@@ -134,30 +138,34 @@ void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextForm
     m_worker = std::thread([this, jobs = std::move(jobs), format, control = m_control.get()]() mutable {
         ConversionRun run(std::move(jobs), format, *control);
         ProgressSteps steps(*this, m_progress);
-        const int converted = static_cast<int>(countOutcome(run.run(RunPolicy{}, steps), FileOutcome::Converted));
+        auto reports = std::make_shared<const std::vector<FileReport>>(run.run(RunPolicy{}, steps));
         QMetaObject::invokeMethod(
-            this, [this, converted] { m_progress.runWhenNotAsking([this, converted] { onWorkerFinished(converted); }); },
+            this, [this, reports] { m_progress.runWhenNotAsking([this, reports] { onWorkerFinished(*reports); }); },
             Qt::QueuedConnection);
     });
 }
 
-void ConversionController::onWorkerFinished(int converted)
+void ConversionController::onWorkerFinished(const std::vector<FileReport>& reports)
 {
     m_worker.join();
+    const bool cancelled = m_namingCancelled || m_control->stopRequested();
     m_control.reset();
     m_progress.hide();
+    emit filesReported(reports, cancelled);
     if (!m_closing)
-        showSummary(converted, m_total);
-    emit finished(converted, m_total);
+        showSummary(reports, cancelled);
+    emit finished(static_cast<int>(countOutcome(reports, FileOutcome::Converted)), m_total);
 }
 
-void ConversionController::showSummary(int converted, int total)
+void ConversionController::showSummary(const std::vector<FileReport>& reports, bool cancelled)
 {
     if (!m_showSummary)
         return;
+    const RunTally tally = tallyRun(reports, m_total, m_skippedBefore, cancelled);
     CompletionDialog dialog(&m_window);
-    dialog.initialize(completedSummaryText(converted, total, ConvertedMsg));
-    if (useShortCompletionForm(m_besideSources, converted))
+    dialog.initialize(runSummaryLine(tally));
+    dialog.setNotices(runNoticeLines(reports, m_recognising));
+    if (useShortCompletionForm(m_besideSources, tally.converted))
         dialog.setShortForm();
     dialog.adjustSize();
     dialog.move(m_window.frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));

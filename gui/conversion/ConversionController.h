@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionRequest.h"
+#include "FileReport.h"
 #include "RunControl.h"
 
 #include <QObject>
@@ -49,8 +50,14 @@ public:
     // check box changes it.
     [[nodiscard]] bool showsSummary() const { return m_showSummary; }
     void setShowsSummary(bool show);
+    // Whether the jobs recognise text in scanned pages, for the summary's
+    // word on files without text.
+    void setRecognisesText(bool on) { m_recognising = on; }
 
 signals:
+    // What became of each file that reached the converter, and whether the
+    // run was cancelled; comes just before finished().
+    void filesReported(const std::vector<FileReport>& reports, bool cancelled);
     // The conversion ended (converted of total files); the controls may be
     // used again.
     void finished(int converted, int total);
@@ -62,8 +69,8 @@ private:
     std::vector<ConversionJob> presentFiles(const std::vector<ConversionJob>& files);
     std::optional<std::vector<ConversionJob>> chooseOutputs(const ConversionRequest& request);
     void startWorker(std::vector<ConversionJob> jobs, TextFormat format);
-    void onWorkerFinished(int converted);
-    void showSummary(int converted, int total);
+    void onWorkerFinished(const std::vector<FileReport>& reports);
+    void showSummary(const std::vector<FileReport>& reports, bool cancelled);
 
     QWidget& m_window;
     ProgressDialog& m_progress;
@@ -72,6 +79,9 @@ private:
     std::unique_ptr<RunControl> m_control;
     std::thread m_worker;
     int m_total = 0;
+    int m_skippedBefore = 0; // left out before the run: taken names skipped, missing files
+    bool m_namingCancelled = false;
+    bool m_recognising = true;
     bool m_besideSources = false;
     bool m_closing = false;
     bool m_showSummary = true;

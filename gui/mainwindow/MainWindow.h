@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionRequest.h"
+#include "FileReport.h"
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
 #include "StdBoxTexts.h"
@@ -69,6 +70,7 @@ private:
     void startConversion();
     [[nodiscard]] bool conversionCanStart();
     [[nodiscard]] ConversionRequest conversionRequest() const;
+    void showResults(const std::vector<FileReport>& reports, bool cancelled);
     void conversionFinished();
     void setControlsEnabled(bool enabled);
     // The window's message box, centred on it.
@@ -91,6 +93,7 @@ private:
     void removeSelected();
     void removeAll();
     void showListMenu(const QPoint& position);
+    void openRow(const QModelIndex& index);
     void openSelectedPdf();
     void openSelectedPdfFolder();
     void showRowSelection();

@@ -17,6 +17,8 @@
 #include "ProgressDialog.h"
 #include "SameNameDialog.h"
 
+#include <algorithm>
+
 void MainWindow::createConversionController(ProgressDialog& progress, SameNameDialog& sameName)
 {
     m_conversion = std::make_unique<ConversionController>(*this, progress, sameName, *m_messageBox);
@@ -24,6 +26,7 @@ void MainWindow::createConversionController(ProgressDialog& progress, SameNameDi
     connect(m_conversion.get(), &ConversionController::showsSummaryChanged, this,
             [this](bool show) { m_commands->setShowsCompletion(show); });
     connect(m_conversion.get(), &ConversionController::openFolderRequested, this, &MainWindow::openDestinationFolder);
+    connect(m_conversion.get(), &ConversionController::filesReported, this, &MainWindow::showResults);
 }
 
 void MainWindow::startConversion()
@@ -33,6 +36,8 @@ void MainWindow::startConversion()
     setControlsEnabled(false);
     const ConversionRequest request = conversionRequest();
     m_conversion->setShowsSummary(showCompletion());
+    m_conversion->setRecognisesText(m_outputOptions->recognisesText());
+    m_files->clearResults();
     if (!m_conversion->start(request)) {
         setControlsEnabled(true);
         return;
@@ -77,6 +82,18 @@ ConversionRequest MainWindow::conversionRequest() const
         request.files.push_back(std::move(file));
     }
     return request;
+}
+
+// Each row says what became of its file; rows are found by path, since the
+// report covers only the files that reached the converter.
+void MainWindow::showResults(const std::vector<FileReport>& reports, bool cancelled)
+{
+    for (int row = 0; row < m_files->rowCount(); ++row) {
+        const QString& path = m_files->entry(row).path;
+        const auto report = std::find_if(reports.cbegin(), reports.cend(),
+                                         [&path](const FileReport& file) { return file.source == path; });
+        m_files->setResult(row, rowResultOf(report == reports.cend() ? nullptr : &*report, cancelled));
+    }
 }
 
 void MainWindow::conversionFinished()

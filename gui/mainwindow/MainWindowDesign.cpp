@@ -106,10 +106,8 @@ void MainWindow::connectControls()
             &MainWindow::showRowSelection);
     // A reset drops the selection without a selectionChanged signal.
     connect(m_files, &QAbstractItemModel::modelReset, this, &MainWindow::showRowSelection);
-    connect(m_fileList, &FileListView::doubleClicked, this, [this] {
-        if (m_fileList->selectedRow() >= 0)
-            openSelectedPdf();
-    });
+    // Double-click or Enter.
+    connect(m_fileList, &FileListView::activated, this, &MainWindow::openRow);
     connect(m_fileList, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
     connect(m_fileList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         // Sorting rewrites the rows in place: the current row shows another file.

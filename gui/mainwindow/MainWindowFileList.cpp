@@ -53,6 +53,20 @@ void MainWindow::showListMenu(const QPoint& position)
     m_commands->popUpListMenu(m_fileList->viewport()->mapToGlobal(position));
 }
 
+// A converted row opens its text file, any other its PDF.
+void MainWindow::openRow(const QModelIndex& index)
+{
+    const RowResult& result = m_files->entry(index.row()).result;
+    if (result.status != RowResult::Status::Converted) {
+        openSelectedPdf();
+        return;
+    }
+    if (!QFileInfo::exists(result.output))
+        messageDlg(TextFileNotExistMsg, MessageKind::Error, QMessageBox::Ok);
+    else if (!m_urlOpener(result.output))
+        messageDlg(NoProgramMsg + result.output, MessageKind::Error, QMessageBox::Ok);
+}
+
 void MainWindow::openSelectedPdf()
 {
     const int row = m_fileList->selectedRow();

@@ -3,6 +3,9 @@
 #include "ProgramFolderFixture.h"
 #include "ConvertButton.h"
 #include "ConvertPanel.h"
+#include "FileListColumn.h"
+#include "JobOpenOptions.h"
+#include "OutputOptionsPanel.h"
 #include "PdfListModel.h"
 #include "WindowChild.h"
 #include "FileListView.h"
@@ -166,6 +169,8 @@ private slots:
     void saveInSameFolderDisablesTheDestination();
     void columnsKeepTheirShares();
     void conversionTakesTheListAndPanels();
+    void recognitionChoiceReachesTheJobs_data();
+    void recognitionChoiceReachesTheJobs();
 
 private:
     QString writePdf(const QString &name, int pages, const std::string &password = {});
@@ -611,6 +616,46 @@ void TestMainWindowFileList::conversionTakesTheListAndPanels()
     QVERIFY(b.contains("Page 2") && b.contains("Page 3") && !b.contains("Page 1"));
     QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), destination);
     QCOMPARE(m_form->lastConvertFolder(), destination);
+
+    // Each row tells its result; activating a converted row opens its text.
+    QCOMPARE(cell(listOf(*m_form), 0, ColumnStatus), StatusConvertedMsg);
+    QCOMPARE(cell(listOf(*m_form), 1, ColumnStatus), QStringLiteral("Converted"));
+    QStringList opened;
+    m_form->setUrlOpener([&opened](const QString &address) {
+        opened.append(address);
+        return true;
+    });
+    emit listOf(*m_form).activated(listOf(*m_form).model()->index(1, 0));
+    QCOMPARE(opened, QStringList{destination + "/b.txt"});
+}
+
+void TestMainWindowFileList::recognitionChoiceReachesTheJobs_data()
+{
+    QTest::addColumn<bool>("recognise");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("options");
+
+    QTest::newRow("off") << false << 2 << QByteArray("ocr=never");
+    QTest::newRow("English") << true << 0 << QByteArray("ocr=auto ocrlanguages={eng}");
+    QTest::newRow("Chinese") << true << 1 << QByteArray("ocr=auto ocrlanguages={chi_sim}");
+    QTest::newRow("both: the engine picks per page") << true << 2 << QByteArray("ocr=auto");
+}
+
+void TestMainWindowFileList::recognitionChoiceReachesTheJobs()
+{
+    QFETCH(bool, recognise);
+    QFETCH(int, language);
+    QFETCH(QByteArray, options);
+    QCOMPARE(jobOpenOptions({}, recognise, QStringList{"eng", "chi_sim", "both"}.at(language)), options);
+    // A password's option comes first, kept as the probe quoted it.
+    QCOMPARE(jobOpenOptions("password={a b}", recognise, QStringList{"eng", "chi_sim", "both"}.at(language)),
+             "password={a b} " + options);
+    // The panel hands on the same words.
+    child<QCheckBox>(*m_form, "cb_ocr")->setChecked(recognise);
+    child<QComboBox>(*m_form, "cbb_ocrLanguage")->setCurrentIndex(language);
+    auto *panel = m_form->findChild<OutputOptionsPanel *>();
+    QCOMPARE(jobOpenOptions({}, panel->recognisesText(), panel->ocrLanguage()), options);
+    QCOMPARE(child<QComboBox>(*m_form, "cbb_ocrLanguage")->isEnabled(), recognise);
 }
 
 QTEST_MAIN(TestMainWindowFileList)
