@@ -40,8 +40,10 @@ QString NoTextFoundMsg;
 QString NoTextLayerMsg;
 QString NoProgramMsg;
 QString TextFileNotExistMsg;
+QString RejectedOneMsg;
+QString RejectedManyMsg;
 
-const std::array<MessageTableEntry, 38> kMessageTable{{
+const std::array<MessageTableEntry, 40> kMessageTable{{
     {"DestFolderNotExistMsg", &DestFolderNotExistMsg},
     {"SpecifiedFolderEmptyMsg", &SpecifiedFolderEmptyMsg},
     {"SourceFileNotExistMsg", &SourceFileNotExistMsg},
@@ -80,6 +82,8 @@ const std::array<MessageTableEntry, 38> kMessageTable{{
     {"NoTextLayerMsg", &NoTextLayerMsg},
     {"NoProgramMsg", &NoProgramMsg},
     {"TextFileNotExistMsg", &TextFileNotExistMsg},
+    {"RejectedOneMsg", &RejectedOneMsg},
+    {"RejectedManyMsg", &RejectedManyMsg},
 }};
 
 void loadMessageTable(const LanguageManager& manager)
@@ -95,4 +99,9 @@ QString messageText(const QString& key)
             return *entry.text;
     }
     return {};
+}
+
+QString messageOr(const QString& text, const QString& fallback)
+{
+    return text.isEmpty() ? fallback : text;
 }

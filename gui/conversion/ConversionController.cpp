@@ -88,7 +88,7 @@ bool ConversionController::checkDestination(const QString& folder)
         m_messages.messageDlg(AccessDeniedMsg, MessageKind::Error, QMessageBox::Ok);
         return false;
     case FolderStateMissing:
-        if (m_messages.messageDlg(DestFolderNotEACMsg, MessageKind::Error, QMessageBox::Yes | QMessageBox::No)
+        if (m_messages.messageDlg(DestFolderNotEACMsg, MessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
         createFolderPath(folder);
@@ -112,7 +112,7 @@ std::vector<ConversionJob> ConversionController::presentFiles(const std::vector<
         if (QFileInfo::exists(file.source)) {
             present.push_back(file);
         } else if (!missingReported) {
-            missingReported = m_messages.messageDlg(SourceFileNotExistMsg, MessageKind::Warning,
+            missingReported = m_messages.messageDlg(SourceFileNotExistMsg, MessageKind::Confirmation,
                                                     QMessageBox::Yes | QMessageBox::No)
                               == QMessageBox::Yes;
         }

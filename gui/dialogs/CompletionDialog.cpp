@@ -25,7 +25,7 @@ CompletionDialog::CompletionDialog(QWidget* mainWindow)
     txt_notices->hide();
     lbl_tip->setObjectName(QStringLiteral("lbl_tip"));
     cb_alwysShow->setObjectName(QStringLiteral("cb_alwysShow"));
-    setWindowTitle(QStringLiteral("Convertion Is Completed"));
+    setWindowTitle(QStringLiteral("Conversion Completed"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     lbl_info->setMinimumWidth(385);
     btn_yes->setDefault(true);

@@ -102,6 +102,8 @@ private:
     void reportRejectedPageList();
     void browseDestination();
     void openDestinationFolder();
+    // Opens a file or folder with the desktop's program, or says there is none.
+    void openOrSay(const QString& path);
     void chooseSkin();
     void showAbout();
     void openProgramLink(QString ProgramInfo::*address, QString ProgramInfo::*failureAddress, bool yesButton);

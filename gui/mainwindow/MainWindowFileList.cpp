@@ -63,8 +63,8 @@ void MainWindow::openRow(const QModelIndex& index)
     }
     if (!QFileInfo::exists(result.output))
         messageDlg(TextFileNotExistMsg, MessageKind::Error, QMessageBox::Ok);
-    else if (!m_urlOpener(result.output))
-        messageDlg(NoProgramMsg + result.output, MessageKind::Error, QMessageBox::Ok);
+    else
+        openOrSay(result.output);
 }
 
 void MainWindow::openSelectedPdf()
@@ -91,5 +91,5 @@ void MainWindow::openSelectedPdfFolder()
     else if (!QFileInfo::exists(path))
         messageDlg(PDFFileNotExistMsg, MessageKind::Error, QMessageBox::Ok);
     else
-        m_urlOpener(folder);
+        openOrSay(folder);
 }

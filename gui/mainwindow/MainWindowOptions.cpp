@@ -52,6 +52,12 @@ void MainWindow::reportRejectedPageList()
     messageDlg(text, MessageKind::Error, QMessageBox::Ok);
 }
 
+void MainWindow::openOrSay(const QString& path)
+{
+    if (!m_urlOpener(path))
+        messageDlg(NoProgramMsg + path, MessageKind::Error, QMessageBox::Ok);
+}
+
 void MainWindow::browseDestination()
 {
     QString folder = browseStartFolder(m_convertPanel->destinationFolder(), m_lastConvertFolder);
@@ -66,5 +72,5 @@ void MainWindow::openDestinationFolder()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         messageDlg(DestFolderNotExistMsg, MessageKind::Error, QMessageBox::Ok);
     else
-        m_urlOpener(folder);
+        openOrSay(folder);
 }

@@ -17,7 +17,7 @@ namespace {
 QStringList chooseFilesWithDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
-    dialog.setNameFilter(QStringLiteral("Adobe Pdf (*.pdf)"));
+    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int ConversionTimeout = 120000;
 
-const QString Summary = QStringLiteral("Convertion Is Completed");
+const QString Summary = QStringLiteral("Conversion Completed");
 
 std::string local(const QString& path)
 {

@@ -3,7 +3,9 @@
 #include "WindowChild.h"
 #include "AboutDialog.h"
 #include "CompletionDialog.h"
+#include "FileListColumn.h"
 #include "FileListView.h"
+#include "PdfListModel.h"
 #include "RejectedFilesDialog.h"
 #include "LanguageFile.h"
 #include "LanguageManager.h"
@@ -298,9 +300,22 @@ void TestMainWindow::languageSwitchRelabelsWindowsAndTable()
     QVERIFY(!languageItem(*form, "en")->isChecked());
     QCOMPARE(about.lbl_homepage->text(), QString::fromUtf8("主页："));
     QCOMPARE(ConvertingMsg, QString::fromUtf8("正在转换..."));
+    // Words the rows and the rejected files show follow the language.
+    RejectedFilesDialog rejected(form.get());
+    rejected.fillFileList({}, {}, {"/in/locked.pdf"});
+    QCOMPARE(rejected.lv1->topLevelItem(0)->text(1), QString::fromUtf8("未提供密码"));
+    QCOMPARE(rejected.lbl_fileList->text(), QString::fromUtf8("无法将此 PDF 文件添加到列表。"));
+    QTemporaryDir pdfs;
+    QFile listed(pdfs.filePath("a.pdf"));
+    QVERIFY(listed.open(QIODevice::WriteOnly));
+    listed.close();
+    auto* files = form->findChild<PdfListModel*>();
+    files->addFile(listed.fileName(), 3);
+    QCOMPARE(files->index(0, ColumnSelectedPages).data().toString(), QString::fromUtf8("全部页面"));
 
     languageItem(*form, "en")->trigger();
     QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString("All Pages"));
+    QCOMPARE(files->index(0, ColumnSelectedPages).data().toString(), QString("All Pages"));
     QCOMPARE(about.lbl_homepage->text(), QString("Homepage:"));
     QCOMPARE(ConvertingMsg, QString("Converting..."));
     QVERIFY(m_driver->unexpectedTexts().isEmpty());

@@ -169,6 +169,7 @@ private slots:
     void saveInSameFolderDisablesTheDestination();
     void columnsKeepTheirShares();
     void conversionTakesTheListAndPanels();
+    void foldersNoProgramOpensAreTold();
     void recognitionChoiceReachesTheJobs_data();
     void recognitionChoiceReachesTheJobs();
 
@@ -252,9 +253,9 @@ void TestMainWindowFileList::rejectedFilesAreReportedTogether()
     child<QAction>(*m_form, "Add2")->trigger();
 
     const QList<QStringList> expected{
-        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
+        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "No password given"}};
     QCOMPARE(rows, expected);
-    QCOMPARE(label, QStringLiteral("Can't add these PDF to PDF list."));
+    QCOMPARE(label, QStringLiteral("These PDF files cannot be added to the list."));
     QCOMPARE(namesOf(listOf(*m_form)), QStringList{"listed.pdf"});
 }
 
@@ -277,7 +278,7 @@ void TestMainWindowFileList::dropTakesPdfsAndFolders()
 
     QCOMPARE(m_driver->answeredTexts().size(), 3);
     QCOMPARE(rows, (QList<QStringList>{{locked, "Existing pdf"}}));
-    QCOMPARE(label, QStringLiteral("Can't add this pdf to pdf list."));
+    QCOMPARE(label, QStringLiteral("This PDF file cannot be added to the list."));
     QCOMPARE(namesOf(listOf(*m_form)), (QStringList{"locked.pdf", "a.pdf", "b.pdf"}));
     QCOMPARE(cell(listOf(*m_form), 2, 2), QStringLiteral("4"));
 }
@@ -627,6 +628,23 @@ void TestMainWindowFileList::conversionTakesTheListAndPanels()
     });
     emit listOf(*m_form).activated(listOf(*m_form).model()->index(1, 0));
     QCOMPARE(opened, QStringList{destination + "/b.txt"});
+}
+
+void TestMainWindowFileList::foldersNoProgramOpensAreTold()
+{
+    const QString a = writePdf("in/a.pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    listOf(*m_form).selectRow(0);
+    m_form->setUrlOpener([](const QString &) { return false; });
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(m_pdfs->path());
+
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    child<QPushButton>(*m_form, "btn_openDir")->click();
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    child<QAction>(*m_form, "pmi_OpenPdfFolder")->trigger();
+    QCOMPARE(m_driver->answeredTexts(),
+             (QStringList{NoProgramMsg + m_pdfs->path(), NoProgramMsg + QFileInfo(a).path()}));
 }
 
 void TestMainWindowFileList::recognitionChoiceReachesTheJobs_data()
