@@ -1,7 +1,7 @@
 #include "FileListView.h"
 
 #include "ColumnCaptions.h"
-#include "FileListRules.h"
+#include "FileListColumn.h"
 
 #include <QHeaderView>
 
@@ -19,6 +19,15 @@ FileListView::FileListView(QWidget* parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
+}
+
+void FileListView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    // The name takes the spare width, so an empty list needs no horizontal
+    // scroll bar and long names are elided rather than scrolled to.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(ColumnFileName, QHeaderView::Stretch);
 }
 
 QString FileListView::columnCaptions() const
@@ -54,12 +63,4 @@ void FileListView::selectRow(int row)
 {
     selectionModel()->setCurrentIndex(model()->index(row, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void FileListView::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    const auto widths = fileListColumnWidths(width());
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-        setColumnWidth(column, widths[column]);
 }

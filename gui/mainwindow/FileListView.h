@@ -3,7 +3,7 @@
 #include <QTreeView>
 
 // The report-style list of PDF files on a PdfListModel: whole rows, any
-// number selected, columns that keep their shares of the width. The
+// number selected, the file name taking the width the other columns leave. The
 // column titles are one property ("File Name|Size|...") so that language
 // files set them like any other text; a title left out keeps its text.
 class FileListView : public QTreeView
@@ -13,6 +13,8 @@ class FileListView : public QTreeView
 
 public:
     explicit FileListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
 
     [[nodiscard]] QString columnCaptions() const;
     void setColumnCaptions(const QString& captions);
@@ -25,6 +27,4 @@ public:
     // Makes row the current and only selected row.
     void selectRow(int row);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

@@ -12,8 +12,6 @@ class TestFileListRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void columnWidths_data();
-    void columnWidths();
     void selectionAfterRemoval_data();
     void selectionAfterRemoval();
     void removeControls_data();
@@ -26,27 +24,6 @@ private slots:
     void droppedItems();
     void dropKeepsLocalFilesOnly();
 };
-
-void TestFileListRules::columnWidths_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QList<int>>("widths");
-
-    QTest::newRow("design width") << 518 << QList<int>{175, 80, 135, 130};
-    QTest::newRow("double width") << 1036 << QList<int>{350, 160, 270, 260};
-    // 300 * k / 518 = 101.35, 46.33, 78.19, 75.29
-    QTest::newRow("rounded") << 300 << QList<int>{101, 46, 78, 75};
-    // 7 * 175 / 518 = 2.36; 7 * 80 / 518 = 1.08; 7 * 135 / 518 = 1.82; 7 * 130 / 518 = 1.76
-    QTest::newRow("rounds up as well") << 7 << QList<int>{2, 1, 2, 2};
-}
-
-void TestFileListRules::columnWidths()
-{
-    QFETCH(int, width);
-    QFETCH(QList<int>, widths);
-    const auto actual = fileListColumnWidths(width);
-    QCOMPARE(QList<int>(actual.begin(), actual.end()), widths);
-}
 
 void TestFileListRules::selectionAfterRemoval_data()
 {

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -167,7 +168,7 @@ private slots:
     void enablingRulesOfTheListCommands();
     void sortingRewritesRowsWithTheirSelections();
     void saveInSameFolderDisablesTheDestination();
-    void columnsKeepTheirShares();
+    void nameColumnTakesTheSpareWidth();
     void conversionTakesTheListAndPanels();
     void foldersNoProgramOpensAreTold();
     void recognitionChoiceReachesTheJobs_data();
@@ -578,15 +579,31 @@ void TestMainWindowFileList::saveInSameFolderDisablesTheDestination()
     QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->currentText(), QStringLiteral("/tmp/x"));
 }
 
-void TestMainWindowFileList::columnsKeepTheirShares()
+void TestMainWindowFileList::nameColumnTakesTheSpareWidth()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    listOf(*m_form).resize(518, 200);
-    QList<int> widths;
-    for (int column = 0; column < 4; ++column)
-        widths.append(listOf(*m_form).columnWidth(column));
-    QCOMPARE(widths, (QList<int>{175, 80, 135, 130}));
+    FileListView &view = listOf(*m_form);
+    const auto spareWidthIsTheNames = [&view] {
+        int others = 0;
+        for (int column = 1; column < view.model()->columnCount(); ++column) {
+            others += view.columnWidth(column);
+            // Each other column shows at least its caption.
+            const QString caption = view.model()->headerData(column, Qt::Horizontal).toString();
+            if (view.columnWidth(column) < view.fontMetrics().horizontalAdvance(caption))
+                return false;
+        }
+        return view.columnWidth(0) == view.viewport()->width() - others;
+    };
+    QVERIFY(spareWidthIsTheNames());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+
+    const QString a = writePdf(QString(60, u'x') + ".pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    m_form->resize(m_form->width() + 120, m_form->height());
+    QTRY_VERIFY(spareWidthIsTheNames());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
 }
 
 void TestMainWindowFileList::conversionTakesTheListAndPanels()
