@@ -1,6 +1,5 @@
 #include "FileListRules.h"
 
-
 int selectionAfterRemoval(int removedIndex, int rowsLeft)
 {
     if (removedIndex < rowsLeft)
