@@ -2,6 +2,7 @@
 
 #include "ColumnCaptions.h"
 #include "FileListColumn.h"
+#include "RoomyRowDelegate.h"
 
 #include <QHeaderView>
 
@@ -17,6 +18,7 @@ FileListView::FileListView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setItemDelegate(new RoomyRowDelegate(this));
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
 }

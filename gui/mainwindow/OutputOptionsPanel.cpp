@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kUtf16Index = 1;
+constexpr int kListMinimumCharacters = 8;
 const QStringList kOcrLanguageCodes{QStringLiteral("eng"), QStringLiteral("chi_sim"), QStringLiteral("both")};
 const QChar kNameSeparator = u'|';
 
@@ -47,8 +48,14 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
     m_encoding->setCurrentIndex(0);
     m_recognise->setChecked(true);
     m_ocrLanguage->addItems({QStringLiteral("English"), QStringLiteral("Chinese"),
-                             QStringLiteral("English and Chinese")});
+                             QStringLiteral("Both")});
     setOcrLanguage(QStringLiteral("both"));
+    // The lists may shrink below their longest item, so the panel leaves the
+    // file list its room.
+    for (QComboBox* list : {m_encoding, m_ocrLanguage}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(kListMinimumCharacters);
+    }
     encodingLabel->setBuddy(m_encoding);
     m_ocrLanguageLabel->setBuddy(m_ocrLanguage);
 

@@ -20,7 +20,7 @@ PageSelectionPanel::PageSelectionPanel(QWidget* parent)
     , m_pageList(named(new QRadioButton(QStringLiteral("Page"), this), "cb_partPages"))
     , m_pageListEdit(named(new QLineEdit(defaultPageList(), this), "edt_partPages"))
     , m_samples(
-          named(new QLabel(QStringLiteral("List pages(e.g. 3, 5, 7)  or specify a  range\n (2-7)"), this),
+          named(new QLabel(QStringLiteral("List pages (e.g. 3, 5, 7)\nor a range (e.g. 2-7)"), this),
                 "lbl_samples"))
     , m_lastValidList(defaultPageList()) {
     setObjectName(QStringLiteral("xpnl_SelectPages"));
