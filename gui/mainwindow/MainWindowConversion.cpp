@@ -5,7 +5,6 @@
 #include "ConversionController.h"
 #include "ConvertPanel.h"
 #include "FileListView.h"
-#include "JobOpenOptions.h"
 #include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
@@ -77,8 +76,8 @@ ConversionRequest MainWindow::conversionRequest() const
         file.source = entry.path;
         file.pages = entry.selection.ranges(entry.totalPages);
         file.pageCount = entry.totalPages;
-        file.openOptions = jobOpenOptions(m_probe->openOptionsFor(entry.path), m_outputOptions->recognisesText(),
-                                          m_outputOptions->ocrLanguage());
+        file.openOptions = m_probe->openOptionsFor(entry.path);
+        file.recognition = m_outputOptions->recognition();
         request.files.push_back(std::move(file));
     }
     return request;

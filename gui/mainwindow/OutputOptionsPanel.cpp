@@ -117,6 +117,14 @@ void OutputOptionsPanel::setOcrLanguage(const QString& code)
     m_ocrLanguage->setCurrentIndex(static_cast<int>(index < 0 ? kOcrLanguageCodes.size() - 1 : index));
 }
 
+Recognition OutputOptionsPanel::recognition() const
+{
+    if (!recognisesText())
+        return {RecognitionMode::Never, {}};
+    const QString language = ocrLanguage();
+    return {RecognitionMode::Auto, language == kOcrLanguageCodes.last() ? QString() : language};
+}
+
 QString OutputOptionsPanel::encodingNames() const
 {
     return itemNames(*m_encoding);

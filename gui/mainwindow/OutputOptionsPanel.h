@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Recognition.h"
+
 #include <QGroupBox>
 
 class QCheckBox;
@@ -28,6 +30,10 @@ public:
     // "eng", "chi_sim" or "both"; an unknown code chooses "both".
     [[nodiscard]] QString ocrLanguage() const;
     void setOcrLanguage(const QString& code);
+    // The choice as a job takes it: recognition off (never) or on for pages
+    // without a text layer (auto), in one language, or in the engine's
+    // choice per page among its installed models for both.
+    [[nodiscard]] Recognition recognition() const;
 
     [[nodiscard]] QString encodingNames() const;
     void setEncodingNames(const QString& names);

@@ -580,7 +580,7 @@ void ConversionTest::filesWithoutTextAreNamed()
     QVERIFY(fixture::writePdf(local(blank), drawing));
     addRow(blank);
     for (ConversionJob& row : m_window->rows)
-        row.openOptions = recognising ? "ocr=auto" : "ocr=never";
+        row.recognition = {recognising ? RecognitionMode::Auto : RecognitionMode::Never, {}};
     m_window->controller->setRecognisesText(recognising);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));

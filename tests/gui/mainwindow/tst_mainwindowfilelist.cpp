@@ -4,7 +4,6 @@
 #include "ConvertButton.h"
 #include "ConvertPanel.h"
 #include "FileListColumn.h"
-#include "JobOpenOptions.h"
 #include "OutputOptionsPanel.h"
 #include "PdfListModel.h"
 #include "WindowChild.h"
@@ -681,15 +680,9 @@ void TestMainWindowFileList::recognitionChoiceReachesTheJobs()
     QFETCH(bool, recognise);
     QFETCH(int, language);
     QFETCH(QByteArray, options);
-    QCOMPARE(jobOpenOptions({}, recognise, QStringList{"eng", "chi_sim", "both"}.at(language)), options);
-    // A password's option comes first, kept as the probe quoted it.
-    QCOMPARE(jobOpenOptions("password={a b}", recognise, QStringList{"eng", "chi_sim", "both"}.at(language)),
-             "password={a b} " + options);
-    // The panel hands on the same words.
     child<QCheckBox>(*m_form, "cb_ocr")->setChecked(recognise);
     child<QComboBox>(*m_form, "cbb_ocrLanguage")->setCurrentIndex(language);
-    auto *panel = m_form->findChild<OutputOptionsPanel *>();
-    QCOMPARE(jobOpenOptions({}, panel->recognisesText(), panel->ocrLanguage()), options);
+    QCOMPARE(m_form->findChild<OutputOptionsPanel *>()->recognition().openOptions(), options);
     QCOMPARE(child<QComboBox>(*m_form, "cbb_ocrLanguage")->isEnabled(), recognise);
 }
 
