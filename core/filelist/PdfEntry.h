@@ -14,4 +14,5 @@ struct PdfEntry
     qint64 size = 0;         // bytes; files may exceed 2 GiB
     int totalPages = 0;
     RowResult result;        // of the last conversion
+    QString addedFolder;     // the added folder it was found in; empty when added by itself
 };

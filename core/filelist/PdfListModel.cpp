@@ -1,5 +1,6 @@
 #include "PdfListModel.h"
 
+#include "FolderStructure.h"
 #include "MessageTable.h"
 #include "PdfProbe.h"
 
@@ -99,6 +100,12 @@ void PdfListModel::setResult(int row, const RowResult& result)
     m_entries[row].result = result;
     const QModelIndex cell = index(row, ColumnStatus);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void PdfListModel::noteAddedFolders(int firstRow, const QStringList& addedFolders)
+{
+    for (qsizetype row = firstRow; row < m_entries.size(); ++row)
+        m_entries[row].addedFolder = addedFolderOf(m_entries.at(row).path, addedFolders);
 }
 
 void PdfListModel::clearResults()

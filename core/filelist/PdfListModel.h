@@ -35,6 +35,8 @@ public:
     void clear();
     void setSelection(int row, const PageSelection& selection);
     void setResult(int row, const RowResult& result);
+    // Rows from firstRow on that lie in one of the added folders remember it.
+    void noteAddedFolders(int firstRow, const QStringList& addedFolders);
     // Forgets every row's result, as a new conversion starts.
     void clearResults();
     // Shown texts that the rows do not keep ("All Pages", the results)

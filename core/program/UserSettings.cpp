@@ -20,6 +20,7 @@ const QString kEncoding = QStringLiteral("Encoding");
 const QString kUtf16 = QStringLiteral("UTF-16");
 const QString kUtf8 = QStringLiteral("UTF-8");
 const QString kSaveInSameFolder = QStringLiteral("SaveInSameFolder");
+const QString kKeepFolderStructure = QStringLiteral("KeepFolderStructure");
 const QString kOcr = QStringLiteral("OCR");
 const QString kOcrLanguage = QStringLiteral("OCRLanguage");
 const QString kWindowSection = QStringLiteral("Window");
@@ -71,6 +72,7 @@ UserSettings readUserSettings(const QString& iniPath)
     settings.pageMarkers = ini.readBool(kOptionsSection, kWritePageInfo, true);
     settings.utf16 = ini.readString(kOptionsSection, kEncoding, kUtf8).compare(kUtf16, Qt::CaseInsensitive) == 0;
     settings.besideSources = ini.readBool(kOptionsSection, kSaveInSameFolder, false);
+    settings.keepFolderStructure = ini.readBool(kOptionsSection, kKeepFolderStructure, false);
     settings.recogniseText = ini.readBool(kOptionsSection, kOcr, true);
     settings.ocrLanguage = ini.readString(kOptionsSection, kOcrLanguage, settings.ocrLanguage);
     settings.windowGeometry =
@@ -93,6 +95,7 @@ bool writeUserSettings(const QString& iniPath, const UserSettings& settings)
     ini.writeBool(kOptionsSection, kWritePageInfo, settings.pageMarkers);
     ini.writeString(kOptionsSection, kEncoding, settings.utf16 ? kUtf16 : kUtf8);
     ini.writeBool(kOptionsSection, kSaveInSameFolder, settings.besideSources);
+    ini.writeBool(kOptionsSection, kKeepFolderStructure, settings.keepFolderStructure);
     ini.writeBool(kOptionsSection, kOcr, settings.recogniseText);
     ini.writeString(kOptionsSection, kOcrLanguage, settings.ocrLanguage);
     ini.writeString(kWindowSection, kGeometry, QString::fromLatin1(settings.windowGeometry.toBase64()));

@@ -22,6 +22,7 @@ struct UserSettings
     bool pageMarkers = true;
     bool utf16 = false;
     bool besideSources = false;
+    bool keepFolderStructure = false;
     bool recogniseText = true;  // OCR of pages without a text layer
     QString ocrLanguage = QStringLiteral("both"); // "eng", "chi_sim" or "both"
     QByteArray windowGeometry;  // as QWidget::saveGeometry() gives it; empty when never saved

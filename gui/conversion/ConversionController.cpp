@@ -11,6 +11,7 @@
 #include "ProgressDialog.h"
 #include "RunSummary.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -58,7 +59,7 @@ ConversionController::~ConversionController()
     m_worker.join();
 }
 
-bool ConversionController::start(const ConversionRequest& request)
+bool ConversionController::start(const ConversionRequest& request, const QHash<QString, QString>& subfolders)
 {
     // A click delivered while a dialog of this conversion runs its own event
     // loop must not start a second one.
@@ -69,7 +70,7 @@ bool ConversionController::start(const ConversionRequest& request)
     m_besideSources = request.besideSources;
     m_closing = false;
     m_progress.openForConversion(m_total, ConvertingMsg, *m_control);
-    std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request);
+    std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request, subfolders);
     m_namingCancelled = !jobs;
     if (!jobs)
         m_progress.hide();
@@ -120,7 +121,10 @@ std::vector<ConversionJob> ConversionController::presentFiles(const std::vector<
     return present;
 }
 
-std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(const ConversionRequest& request)
+// Names the outputs folder by folder: one namer per output folder, in the
+// order the folders first appear; the jobs keep their list order.
+std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(
+    const ConversionRequest& request, const QHash<QString, QString>& subfolders)
 {
     const SameNameAsker ask = [this](const QString& takenName) {
         m_sameName.initialize(kSameNameTip, true);
@@ -128,9 +132,35 @@ std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(co
         const int code = m_sameName.showModal();
         return SameNameAnswer{code, m_sameName.getApplyToALL()};
     };
-    OutputNamer namer(request.besideSources ? QString() : request.outputFolder, ask,
-                      [](const QString& name) { return QFileInfo::exists(name); }, &m_sameName);
-    return nameOutputs(presentFiles(request.files), namer);
+    const std::vector<ConversionJob> present = presentFiles(request.files);
+    QStringList folders; // below the output folder, in order of appearance
+    for (const ConversionJob& job : present) {
+        if (!folders.contains(subfolders.value(job.source)))
+            folders.append(subfolders.value(job.source));
+    }
+    std::vector<ConversionJob> named(present.size());
+    for (const QString& subfolder : folders) {
+        std::vector<ConversionJob> group;
+        std::vector<std::size_t> places;
+        for (std::size_t index = 0; index < present.size(); ++index) {
+            if (subfolders.value(present[index].source) == subfolder) {
+                group.push_back(present[index]);
+                places.push_back(index);
+            }
+        }
+        QString folder; // empty: beside each source
+        if (!request.besideSources)
+            folder = subfolder.isEmpty() ? request.outputFolder : QDir(request.outputFolder).filePath(subfolder);
+        OutputNamer namer(folder, ask, [](const QString& name) { return QFileInfo::exists(name); }, &m_sameName);
+        std::optional<std::vector<ConversionJob>> groupNamed = nameOutputs(std::move(group), namer);
+        if (!groupNamed)
+            return std::nullopt;
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        for (std::size_t index = 0; index < places.size(); ++index)
+            named[places[index]] = std::move((*groupNamed)[index]);
+    }
+    return named;
 }
 
 void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextFormat format)

@@ -4,6 +4,7 @@
 #include "FileReport.h"
 #include "RunControl.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -36,7 +37,9 @@ public:
     // Chooses the output names (asking about taken ones) and starts the
     // worker; the destination has passed checkDestination. False when a
     // conversion runs already; finished() follows a true result.
-    bool start(const ConversionRequest& request);
+    // subfolders maps a source to the folder below the output folder that
+    // its text goes to (made when missing); other texts go to the folder itself.
+    bool start(const ConversionRequest& request, const QHash<QString, QString>& subfolders = {});
 
     [[nodiscard]] bool isBusy() const { return m_worker.joinable(); }
 
@@ -67,7 +70,8 @@ signals:
 
 private:
     std::vector<ConversionJob> presentFiles(const std::vector<ConversionJob>& files);
-    std::optional<std::vector<ConversionJob>> chooseOutputs(const ConversionRequest& request);
+    std::optional<std::vector<ConversionJob>> chooseOutputs(const ConversionRequest& request,
+                                                            const QHash<QString, QString>& subfolders);
     void startWorker(std::vector<ConversionJob> jobs, TextFormat format);
     void onWorkerFinished(const std::vector<FileReport>& reports);
     void showSummary(const std::vector<FileReport>& reports, bool cancelled);

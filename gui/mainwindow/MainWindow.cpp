@@ -119,6 +119,7 @@ UserSettings MainWindow::loadSettings()
     m_convertPanel->setDestinationFolder(m_lastConvertFolder);
     m_commands->setShowsCompletion(settings.isAlwaysShow);
     m_convertPanel->setSavesInSameFolder(settings.besideSources);
+    m_convertPanel->setKeepsFolderStructure(settings.keepFolderStructure);
     m_outputOptions->setPageMarkers(settings.pageMarkers);
     m_outputOptions->setUtf16(settings.utf16);
     m_outputOptions->setRecognisesText(settings.recogniseText);
@@ -146,6 +147,7 @@ void MainWindow::saveSettings() const
     settings.pageMarkers = m_outputOptions->pageMarkers();
     settings.utf16 = m_outputOptions->isUtf16();
     settings.besideSources = m_convertPanel->savesInSameFolder();
+    settings.keepFolderStructure = m_convertPanel->keepsFolderStructure();
     settings.recogniseText = m_outputOptions->recognisesText();
     settings.ocrLanguage = m_outputOptions->ocrLanguage();
     settings.windowGeometry = saveGeometry();

@@ -7,6 +7,7 @@
 #include "StdBoxTexts.h"
 #include "UrlOpener.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -70,6 +71,7 @@ private:
     void startConversion();
     [[nodiscard]] bool conversionCanStart();
     [[nodiscard]] ConversionRequest conversionRequest() const;
+    [[nodiscard]] QHash<QString, QString> outputSubfolders() const;
     void showResults(const std::vector<FileReport>& reports, bool cancelled);
     void conversionFinished();
     void setControlsEnabled(bool enabled);

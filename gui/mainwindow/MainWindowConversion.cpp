@@ -5,6 +5,7 @@
 #include "ConversionController.h"
 #include "ConvertPanel.h"
 #include "FileListView.h"
+#include "FolderStructure.h"
 #include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
@@ -37,7 +38,7 @@ void MainWindow::startConversion()
     m_conversion->setShowsSummary(showCompletion());
     m_conversion->setRecognisesText(m_outputOptions->recognisesText());
     m_files->clearResults();
-    if (!m_conversion->start(request)) {
+    if (!m_conversion->start(request, outputSubfolders())) {
         setControlsEnabled(true);
         return;
     }
@@ -81,6 +82,18 @@ ConversionRequest MainWindow::conversionRequest() const
         request.files.push_back(std::move(file));
     }
     return request;
+}
+
+// With "Keep folder structure", where each file from an added folder sits
+// below it.
+QHash<QString, QString> MainWindow::outputSubfolders() const
+{
+    QHash<QString, QString> subfolders;
+    if (!m_convertPanel->keepsFolderStructure() || m_convertPanel->savesInSameFolder())
+        return subfolders;
+    for (const PdfEntry& entry : m_files->entries())
+        subfolders.insert(entry.path, subfolderOf(entry.path, entry.addedFolder));
+    return subfolders;
 }
 
 // Each row says what became of its file; rows are found by path, since the

@@ -84,7 +84,10 @@ void PdfFileAdder::loadFolders(const QStringList& folders, bool subFolders, cons
     for (const QString& pdf : droppedPdfs)
         loader->addDroppedPdf(pdf);
     m_progress.openForWork(1, LoadPDFFileMsg);
-    if (!loader->addFound(loader->scanFolders(folders, subFolders))) {
+    const int firstFound = m_files.rowCount();
+    const bool complete = loader->addFound(loader->scanFolders(folders, subFolders));
+    m_files.noteAddedFolders(firstFound, folders);
+    if (!complete) {
         stopAdding();
         return;
     }

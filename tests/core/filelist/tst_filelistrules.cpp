@@ -1,5 +1,6 @@
 #include "DropCandidates.h"
 #include "FileListRules.h"
+#include "FolderStructure.h"
 #include "NewFolderName.h"
 
 #include <QtTest>
@@ -12,6 +13,8 @@ class TestFileListRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void folderStructure_data();
+    void folderStructure();
     void selectionAfterRemoval_data();
     void selectionAfterRemoval();
     void removeControls_data();
@@ -24,6 +27,32 @@ private slots:
     void droppedItems();
     void dropKeepsLocalFilesOnly();
 };
+
+void TestFileListRules::folderStructure_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("addedFolders");
+    QTest::addColumn<QString>("addedFolder");
+    QTest::addColumn<QString>("subfolder");
+
+    QTest::newRow("directly in the folder") << "/in/a.pdf" << QStringList{"/in"} << "/in" << "";
+    QTest::newRow("below it") << "/in/sub/dir/a.pdf" << QStringList{"/in/"} << "/in" << "sub/dir";
+    QTest::newRow("the deepest folder holds it") << "/in/sub/a.pdf" << QStringList{"/in", "/in/sub"} << "/in/sub"
+                                                 << "";
+    QTest::newRow("a name sharing the folder's start") << "/input/a.pdf" << QStringList{"/in"} << "" << "";
+    QTest::newRow("added by itself") << "/x/a.pdf" << QStringList{} << "" << "";
+    QTest::newRow("the root folder") << "/x/a.pdf" << QStringList{"/"} << "/" << "x";
+}
+
+void TestFileListRules::folderStructure()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, addedFolders);
+    QFETCH(QString, addedFolder);
+    QFETCH(QString, subfolder);
+    QCOMPARE(addedFolderOf(path, addedFolders), addedFolder);
+    QCOMPARE(subfolderOf(path, addedFolder), subfolder);
+}
 
 void TestFileListRules::selectionAfterRemoval_data()
 {

@@ -127,6 +127,7 @@ void TestSettings::roundTripKeepsHistoryOrderAndFields()
     saved.pageMarkers = false;
     saved.utf16 = true;
     saved.besideSources = true;
+    saved.keepFolderStructure = true;
     saved.recogniseText = false;
     saved.ocrLanguage = "chi_sim";
     saved.windowGeometry = QByteArray("\x01\xd9\xd0\xcb geometry", 13);
@@ -142,6 +143,7 @@ void TestSettings::roundTripKeepsHistoryOrderAndFields()
     QCOMPARE(loaded.pageMarkers, false);
     QCOMPARE(loaded.utf16, true);
     QCOMPARE(loaded.besideSources, true);
+    QCOMPARE(loaded.keepFolderStructure, true);
     QCOMPARE(loaded.recogniseText, false);
     QCOMPARE(loaded.ocrLanguage, saved.ocrLanguage);
     QCOMPARE(loaded.windowGeometry, saved.windowGeometry);

@@ -170,6 +170,7 @@ private slots:
     void nameColumnTakesTheSpareWidth();
     void conversionTakesTheListAndPanels();
     void foldersNoProgramOpensAreTold();
+    void keptFolderStructureMirrorsTheSources();
     void recognitionChoiceReachesTheJobs_data();
     void recognitionChoiceReachesTheJobs();
 
@@ -661,6 +662,35 @@ void TestMainWindowFileList::foldersNoProgramOpensAreTold()
     child<QAction>(*m_form, "pmi_OpenPdfFolder")->trigger();
     QCOMPARE(m_driver->answeredTexts(),
              (QStringList{NoProgramMsg + m_pdfs->path(), NoProgramMsg + QFileInfo(a).path()}));
+}
+
+// Two a.pdf in different folders would clash in one destination folder.
+void TestMainWindowFileList::keptFolderStructureMirrorsTheSources()
+{
+    writePdf("tree/a.pdf", 1);
+    writePdf("tree/sub/b.pdf", 1);
+    writePdf("tree/sub/deeper/a.pdf", 1);
+    const QString tree = m_pdfs->filePath("tree");
+    m_driver->enqueue([tree](QWidget *dialog) {
+        auto *picker = qobject_cast<FolderPickerDialog *>(dialog);
+        picker->selectPath(tree);
+        picker->cb_traverse->setChecked(true);
+        picker->btn_ok->click();
+    });
+    child<QAction>(*m_form, "AddFolder2")->trigger();
+    QCOMPARE(rowCount(listOf(*m_form)), 3);
+    const QString destination = m_pdfs->filePath("out");
+    QVERIFY(QDir().mkpath(destination));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(destination);
+    child<QCheckBox>(*m_form, "cb_keepFolders")->setChecked(true);
+    child<QAction>(*m_form, "mi_IsAlwaysShow")->trigger(); // no summary box
+
+    child<QAction>(*m_form, "mi_Convert")->trigger();
+    auto *convertPanel = child<QGroupBox>(*m_form, "gp_convert");
+    QTRY_VERIFY_WITH_TIMEOUT(convertPanel->isEnabled(), 60000);
+    for (const char *text : {"a.txt", "sub/b.txt", "sub/deeper/a.txt"})
+        QVERIFY2(QFileInfo::exists(destination + '/' + text), text);
+    QVERIFY(!QFileInfo::exists(destination + "/a_1.txt"));
 }
 
 void TestMainWindowFileList::recognitionChoiceReachesTheJobs_data()
