@@ -200,15 +200,14 @@ void MainWindow::createSkinMenu()
     }
 }
 
-bool MainWindow::applySkin(const QString& path)
+void MainWindow::applySkin(const QString& path)
 {
-    if (!m_skin->loadFromFile(path))
-        return false;
-    m_skinPath = path;
-    const QString active = QFileInfo(path).absoluteFilePath();
+    if (m_skin->loadFromFile(path))
+        m_skinPath = path;
+    // A skin that did not load leaves the mark on the one in use.
+    const QString active = QFileInfo(m_skinPath).absoluteFilePath();
     for (QAction* item : m_commands->skinMenu()->actions())
         item->setChecked(item->data().toString() == active);
-    return true;
 }
 
 QPoint MainWindow::messageBoxPosition(QSize boxSize) const

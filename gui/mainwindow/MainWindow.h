@@ -88,7 +88,7 @@ private:
     void createLanguageMenu(const QString& startCode);
     void applyLanguage();
     void createSkinMenu();
-    bool applySkin(const QString& path);
+    void applySkin(const QString& path);
 
     void updateRemoveCommands();
     bool updateSelectionCommands();
