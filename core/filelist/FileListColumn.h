@@ -1,11 +1,11 @@
 #pragma once
 
-// The columns of the file list, in display order. A column added later
-// (a status, say) goes before FileListColumnCount.
+// The columns of the file list, in display order.
 enum FileListColumn {
     ColumnFileName = 0,
     ColumnSize = 1,
     ColumnTotalPages = 2,
     ColumnSelectedPages = 3,
+    ColumnStatus = 4,
     FileListColumnCount
 };

@@ -1,22 +1,5 @@
 #include "FileListRules.h"
 
-#include <cmath>
-
-namespace {
-
-constexpr std::array<int, 4> kColumnWeights{175, 80, 135, 130};
-constexpr double kDesignListWidth = 518.0;
-
-} // namespace
-
-std::array<int, 4> fileListColumnWidths(int listWidth)
-{
-    std::array<int, 4> widths{};
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        widths[i] = static_cast<int>(std::lround(listWidth * kColumnWeights[i] / kDesignListWidth));
-    return widths;
-}
-
 int selectionAfterRemoval(int removedIndex, int rowsLeft)
 {
     if (removedIndex < rowsLeft)

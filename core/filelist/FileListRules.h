@@ -4,15 +4,10 @@
 #include <QRect>
 #include <QSize>
 
-#include <array>
 #include <optional>
 
 // Rules of the main window's list and controls, as functions of the state
 // they look at, so they are tested without a window.
-
-// Column widths for a list view listWidth pixels wide: each column keeps its
-// share of a 518-pixel design width.
-std::array<int, 4> fileListColumnWidths(int listWidth);
 
 // The row to select after removing row removedIndex, when rowsLeft rows
 // remain: the row that moved into its place, else the new last row; -1 when

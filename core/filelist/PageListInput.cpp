@@ -18,19 +18,20 @@ QString defaultPageList()
 
 bool acceptPageListKey(const QString &text, QChar key)
 {
-    if (key == u'\b' || (key >= u'0' && key <= u'9'))
+    if (key == u' ' || (key >= u'0' && key <= u'9'))
         return true;
     if (!isListSeparator(key))
         return false;
-    return !text.isEmpty() && !isListSeparator(text.back());
+    const QString typed = text.trimmed();
+    return !typed.isEmpty() && !isListSeparator(typed.back());
 }
 
-PageListExit pageListOnExit(const QString &text)
+PageListExit pageListOnExit(const QString &text, const QString &lastValid)
 {
-    QString trimmed = text;
+    QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && isListSeparator(trimmed.back()))
         trimmed.chop(1);
-    if (trimmed.isEmpty() || !isPageList(trimmed))
-        return {defaultPageList(), true};
+    if (trimmed.trimmed().isEmpty() || !isPageList(trimmed))
+        return {lastValid, true};
     return {trimmed, false};
 }

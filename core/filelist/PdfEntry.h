@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageSelection.h"
+#include "RowResult.h"
 
 #include <QString>
 
@@ -12,4 +13,6 @@ struct PdfEntry
     PageSelection selection; // pages to convert
     qint64 size = 0;         // bytes; files may exceed 2 GiB
     int totalPages = 0;
+    RowResult result;        // of the last conversion
+    QString addedFolder;     // the added folder it was found in; empty when added by itself
 };

@@ -1,11 +1,13 @@
 #include "PdfListModel.h"
 
+#include "FolderStructure.h"
+#include "MessageTable.h"
 #include "PdfProbe.h"
 
 PdfListModel::PdfListModel(QObject* parent)
     : QAbstractTableModel(parent)
     , m_captions{QStringLiteral("File Name"), QStringLiteral("Size"), QStringLiteral("Total Pages"),
-                 QStringLiteral("Selected Pages")}
+                 QStringLiteral("Selected Pages"), QStringLiteral("Status")}
 {
 }
 
@@ -32,7 +34,10 @@ QVariant PdfListModel::data(const QModelIndex& index, int role) const
     case ColumnTotalPages:
         return QString::number(file.totalPages);
     case ColumnSelectedPages:
-        return file.selection.displayText();
+        // The row keeps its own marker; only the shown words are translated.
+        return file.selection.isAllPages() && !AllPagesMsg.isEmpty() ? AllPagesMsg : file.selection.displayText();
+    case ColumnStatus:
+        return rowResultText(file.result);
     default:
         return {};
     }
@@ -88,6 +93,31 @@ void PdfListModel::setSelection(int row, const PageSelection& selection)
     m_entries[row].selection = selection;
     const QModelIndex cell = index(row, ColumnSelectedPages);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void PdfListModel::setResult(int row, const RowResult& result)
+{
+    m_entries[row].result = result;
+    const QModelIndex cell = index(row, ColumnStatus);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void PdfListModel::noteAddedFolders(int firstRow, const QStringList& addedFolders)
+{
+    for (qsizetype row = firstRow; row < m_entries.size(); ++row)
+        m_entries[row].addedFolder = addedFolderOf(m_entries.at(row).path, addedFolders);
+}
+
+void PdfListModel::clearResults()
+{
+    for (PdfEntry& entry : m_entries)
+        entry.result = {};
+    allRowsRewritten();
+}
+
+void PdfListModel::refreshDisplay()
+{
+    allRowsRewritten();
 }
 
 bool PdfListModel::sortByColumn(int column)

@@ -7,8 +7,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-// The listed PDF files, one row each: file name, size, total pages and the
-// page selection. Rows are added at the end, and a header click sorts them
+// The listed PDF files, one row each: file name, size, total pages, the
+// page selection and the result of the last conversion. Rows are added at the end, and a header click sorts them
 // by the rules of FileListSorter.
 class PdfListModel : public QAbstractTableModel
 {
@@ -34,6 +34,14 @@ public:
     void addFile(const QString& path, int totalPages);
     void clear();
     void setSelection(int row, const PageSelection& selection);
+    void setResult(int row, const RowResult& result);
+    // Rows from firstRow on that lie in one of the added folders remember it.
+    void noteAddedFolders(int firstRow, const QStringList& addedFolders);
+    // Forgets every row's result, as a new conversion starts.
+    void clearResults();
+    // Shown texts that the rows do not keep ("All Pages", the results)
+    // follow a new language.
+    void refreshDisplay();
 
     // Sorts by a clicked column; false for a column that does not sort.
     // Rows are rewritten in place, so a highlighted row keeps its place and

@@ -7,17 +7,20 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
 // Asks until an entered password opens the document; its open options, or
-// nullopt when the user cancelled. An empty entry is asked again.
+// nullopt when the user cancelled. An empty entry is asked again; after a
+// wrong one the question says so.
 std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPrompt &prompt, const QString &caption,
-                                            const QString &promptLine)
+                                            const QString &promptLine, const QString &wrongLine)
 {
+    QString question = promptLine;
     while (true) {
-        const std::optional<QString> entry = prompt.askPassword(caption, promptLine);
+        const std::optional<QString> entry = prompt.askPassword(caption, question);
         if (!entry)
             return std::nullopt;
         if (entry->isEmpty())
@@ -26,6 +29,7 @@ std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPro
         int32_t pages = 0;
         if (probePdf(path.constData(), options.constData(), &pages) != NVPDF_PASSWORD_REQUIRED)
             return options;
+        question = wrongLine + QLatin1Char('\n') + promptLine;
     }
 }
 
@@ -46,7 +50,8 @@ int PdfProbe::pageCount(const QString &fileName)
         const QString caption = m_messages(QStringLiteral("PasswordTitleMsg"));
         const QString promptLine =
             m_messages(QStringLiteral("PasswordContentMsg")) + extractNameNoExt(fileName) + QStringLiteral(".pdf");
-        const std::optional<QByteArray> accepted = promptUntilOpened(path, m_passwordPrompt, caption, promptLine);
+        const std::optional<QByteArray> accepted = promptUntilOpened(
+            path, m_passwordPrompt, caption, promptLine, m_messages(QStringLiteral("WrongPasswordMsg")));
         if (!accepted)
             return PasswordCancelled;
         options = *accepted;
@@ -73,9 +78,11 @@ void PdfProbe::forgetOpenOptions()
 
 QString PdfProbe::fileSizeText(qint64 bytes)
 {
-    const qint64 kb = bytes / 1024;
-    const qint64 mb = kb / 1024;
-    return mb > 0 ? QString::number(mb) + QStringLiteral("MB") : QString::number(kb) + QStringLiteral("KB");
+    constexpr double kKilo = 1024.0;
+    const double kb = bytes / kKilo;
+    // Kilobytes that would round up to 1024.0 are shown as megabytes.
+    return std::round(kb * 10) >= kKilo * 10 ? QString::number(kb / kKilo, 'f', 1) + QStringLiteral(" MB")
+                                            : QString::number(kb, 'f', 1) + QStringLiteral(" KB");
 }
 
 QByteArray PdfProbe::utf8Path(const QString &path)

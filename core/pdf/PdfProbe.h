@@ -37,7 +37,7 @@ public:
     // Forgets every remembered open option.
     void forgetOpenOptions();
 
-    // "<n>MB" from one mebibyte up, otherwise "<n>KB", both truncated.
+    // "<n.n> MB" from one mebibyte up, otherwise "<n.n> KB".
     static QString fileSizeText(qint64 bytes);
 
     // The text as UTF-8, the form the engine takes file names in.

@@ -23,8 +23,27 @@ QString LoadPDFFileMsg;
 QString AccessDeniedMsg;
 QString DestFolderNotEACMsg;
 QString FailToCreateFolder;
+QString PageCountMsg;
+QString WrongPasswordMsg;
+QString ReasonExistingMsg;
+QString ReasonInvalidPdfMsg;
+QString ReasonNoPasswordMsg;
+QString AllPagesMsg;
+QString StatusConvertedMsg;
+QString StatusFailedMsg;
+QString StatusSkippedMsg;
+QString StatusCancelledMsg;
+QString SkippedCountMsg;
+QString RunCancelledMsg;
+QString FailedPagesMsg;
+QString NoTextFoundMsg;
+QString NoTextLayerMsg;
+QString NoProgramMsg;
+QString TextFileNotExistMsg;
+QString RejectedOneMsg;
+QString RejectedManyMsg;
 
-const std::array<MessageTableEntry, 21> kMessageTable{{
+const std::array<MessageTableEntry, 40> kMessageTable{{
     {"DestFolderNotExistMsg", &DestFolderNotExistMsg},
     {"SpecifiedFolderEmptyMsg", &SpecifiedFolderEmptyMsg},
     {"SourceFileNotExistMsg", &SourceFileNotExistMsg},
@@ -46,6 +65,25 @@ const std::array<MessageTableEntry, 21> kMessageTable{{
     {"AccessDeniedMsg", &AccessDeniedMsg},
     {"DestFolderNotEACMsg", &DestFolderNotEACMsg},
     {"FailToCreateFolder", &FailToCreateFolder},
+    {"PageCountMsg", &PageCountMsg},
+    {"WrongPasswordMsg", &WrongPasswordMsg},
+    {"ReasonExistingMsg", &ReasonExistingMsg},
+    {"ReasonInvalidPdfMsg", &ReasonInvalidPdfMsg},
+    {"ReasonNoPasswordMsg", &ReasonNoPasswordMsg},
+    {"AllPagesMsg", &AllPagesMsg},
+    {"StatusConvertedMsg", &StatusConvertedMsg},
+    {"StatusFailedMsg", &StatusFailedMsg},
+    {"StatusSkippedMsg", &StatusSkippedMsg},
+    {"StatusCancelledMsg", &StatusCancelledMsg},
+    {"SkippedCountMsg", &SkippedCountMsg},
+    {"RunCancelledMsg", &RunCancelledMsg},
+    {"FailedPagesMsg", &FailedPagesMsg},
+    {"NoTextFoundMsg", &NoTextFoundMsg},
+    {"NoTextLayerMsg", &NoTextLayerMsg},
+    {"NoProgramMsg", &NoProgramMsg},
+    {"TextFileNotExistMsg", &TextFileNotExistMsg},
+    {"RejectedOneMsg", &RejectedOneMsg},
+    {"RejectedManyMsg", &RejectedManyMsg},
 }};
 
 void loadMessageTable(const LanguageManager& manager)
@@ -61,4 +99,9 @@ QString messageText(const QString& key)
             return *entry.text;
     }
     return {};
+}
+
+QString messageOr(const QString& text, const QString& fallback)
+{
+    return text.isEmpty() ? fallback : text;
 }

@@ -30,6 +30,25 @@ extern QString LoadPDFFileMsg;
 extern QString AccessDeniedMsg;
 extern QString DestFolderNotEACMsg;
 extern QString FailToCreateFolder;
+extern QString PageCountMsg;
+extern QString WrongPasswordMsg;
+extern QString ReasonExistingMsg;
+extern QString ReasonInvalidPdfMsg;
+extern QString ReasonNoPasswordMsg;
+extern QString AllPagesMsg;
+extern QString StatusConvertedMsg;
+extern QString StatusFailedMsg;
+extern QString StatusSkippedMsg;
+extern QString StatusCancelledMsg;
+extern QString SkippedCountMsg;
+extern QString RunCancelledMsg;
+extern QString FailedPagesMsg;
+extern QString NoTextFoundMsg;
+extern QString NoTextLayerMsg;
+extern QString NoProgramMsg;
+extern QString TextFileNotExistMsg;
+extern QString RejectedOneMsg;
+extern QString RejectedManyMsg;
 
 struct MessageTableEntry
 {
@@ -38,10 +57,14 @@ struct MessageTableEntry
 };
 
 // The keys in table order; each key is also the language file's identifier.
-extern const std::array<MessageTableEntry, 21> kMessageTable;
+extern const std::array<MessageTableEntry, 40> kMessageTable;
 
 // Stores the active language's text for every key, in table order.
 void loadMessageTable(const LanguageManager& manager);
 
 // The current text of a key; empty for a key the table does not have.
 QString messageText(const QString& key);
+
+// text, or fallback while no language has filled it: for words a window
+// shows before any language is loaded.
+QString messageOr(const QString& text, const QString& fallback);

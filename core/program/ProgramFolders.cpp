@@ -3,6 +3,7 @@
 #include "PathUtils.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,6 +28,8 @@ QString resolveProgramDataFolder(const QString& executableFolder)
 
 ShellPaths ShellPaths::fromSystem()
 {
+    // The documents folder is only named here: it is made when the user
+    // agrees to convert into it.
     return {resolveProgramDataFolder(getAppPath()), getSpecialFolder(SpecialFolder::Config),
-            addTrailingSlash(getSpecialFolder(SpecialFolder::Documents))};
+            addTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))};
 }

@@ -12,6 +12,19 @@ const QString kFolderSection = QStringLiteral("Folder");
 const QString kLastConvertFolder = QStringLiteral("LastConvertFolder");
 const QString kLastSelFolder = QStringLiteral("LastSelFolder");
 const QString kIsAlwaysShow = QStringLiteral("FIsAlwaysShow");
+const QString kOptionsSection = QStringLiteral("Options");
+const QString kLanguage = QStringLiteral("Language");
+const QString kSkin = QStringLiteral("Skin");
+const QString kWritePageInfo = QStringLiteral("WritePageInfo");
+const QString kEncoding = QStringLiteral("Encoding");
+const QString kUtf16 = QStringLiteral("UTF-16");
+const QString kUtf8 = QStringLiteral("UTF-8");
+const QString kSaveInSameFolder = QStringLiteral("SaveInSameFolder");
+const QString kKeepFolderStructure = QStringLiteral("KeepFolderStructure");
+const QString kOcr = QStringLiteral("OCR");
+const QString kOcrLanguage = QStringLiteral("OCRLanguage");
+const QString kWindowSection = QStringLiteral("Window");
+const QString kGeometry = QStringLiteral("Geometry");
 // Keys Folder0 .. Folder8 are read back; more than the history keeps, so an
 // older file with nine entries still loads.
 constexpr int kHighestFolderKey = 8;
@@ -54,6 +67,16 @@ UserSettings readUserSettings(const QString& iniPath)
     settings.lastConvertFolder = ini.readString(kLastConvertFolder, kLastConvertFolder, {});
     settings.lastSelFolder = ini.readString(kLastSelFolder, kLastSelFolder, {});
     settings.isAlwaysShow = ini.readBool(kIsAlwaysShow, kIsAlwaysShow, true);
+    settings.languageCode = ini.readString(kOptionsSection, kLanguage, {});
+    settings.skinFile = ini.readString(kOptionsSection, kSkin, {});
+    settings.pageMarkers = ini.readBool(kOptionsSection, kWritePageInfo, true);
+    settings.utf16 = ini.readString(kOptionsSection, kEncoding, kUtf8).compare(kUtf16, Qt::CaseInsensitive) == 0;
+    settings.besideSources = ini.readBool(kOptionsSection, kSaveInSameFolder, false);
+    settings.keepFolderStructure = ini.readBool(kOptionsSection, kKeepFolderStructure, false);
+    settings.recogniseText = ini.readBool(kOptionsSection, kOcr, true);
+    settings.ocrLanguage = ini.readString(kOptionsSection, kOcrLanguage, settings.ocrLanguage);
+    settings.windowGeometry =
+        QByteArray::fromBase64(ini.readString(kWindowSection, kGeometry, {}).toLatin1());
     return settings;
 }
 
@@ -67,5 +90,14 @@ bool writeUserSettings(const QString& iniPath, const UserSettings& settings)
     ini.writeString(kLastConvertFolder, kLastConvertFolder, settings.lastConvertFolder);
     ini.writeString(kLastSelFolder, kLastSelFolder, settings.lastSelFolder);
     ini.writeBool(kIsAlwaysShow, kIsAlwaysShow, settings.isAlwaysShow);
+    ini.writeString(kOptionsSection, kLanguage, settings.languageCode);
+    ini.writeString(kOptionsSection, kSkin, settings.skinFile);
+    ini.writeBool(kOptionsSection, kWritePageInfo, settings.pageMarkers);
+    ini.writeString(kOptionsSection, kEncoding, settings.utf16 ? kUtf16 : kUtf8);
+    ini.writeBool(kOptionsSection, kSaveInSameFolder, settings.besideSources);
+    ini.writeBool(kOptionsSection, kKeepFolderStructure, settings.keepFolderStructure);
+    ini.writeBool(kOptionsSection, kOcr, settings.recogniseText);
+    ini.writeString(kOptionsSection, kOcrLanguage, settings.ocrLanguage);
+    ini.writeString(kWindowSection, kGeometry, QString::fromLatin1(settings.windowGeometry.toBase64()));
     return ini.save();
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,17 @@ struct UserSettings
     QString lastConvertFolder;
     QString lastSelFolder;
     bool isAlwaysShow = true;
+
+    // The window's choices, beside the folders.
+    QString languageCode;       // empty: the program's default language
+    QString skinFile;           // a file name in the skin folder; empty: the default skin
+    bool pageMarkers = true;
+    bool utf16 = false;
+    bool besideSources = false;
+    bool keepFolderStructure = false;
+    bool recogniseText = true;  // OCR of pages without a text layer
+    QString ocrLanguage = QStringLiteral("both"); // "eng", "chi_sim" or "both"
+    QByteArray windowGeometry;  // as QWidget::saveGeometry() gives it; empty when never saved
 };
 
 // <configBase>/<name>/config/config.ini, where the name is appName, or the

@@ -9,10 +9,13 @@
 #include "OutputNamer.h"
 #include "PathUtils.h"
 #include "ProgressDialog.h"
+#include "RunSummary.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <memory>
 
 namespace {
 
@@ -56,7 +59,7 @@ ConversionController::~ConversionController()
     m_worker.join();
 }
 
-bool ConversionController::start(const ConversionRequest& request)
+bool ConversionController::start(const ConversionRequest& request, const QHash<QString, QString>& subfolders)
 {
     // A click delivered while a dialog of this conversion runs its own event
     // loop must not start a second one.
@@ -67,9 +70,11 @@ bool ConversionController::start(const ConversionRequest& request)
     m_besideSources = request.besideSources;
     m_closing = false;
     m_progress.openForConversion(m_total, ConvertingMsg, *m_control);
-    std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request);
+    std::optional<std::vector<ConversionJob>> jobs = chooseOutputs(request, subfolders);
+    m_namingCancelled = !jobs;
     if (!jobs)
         m_progress.hide();
+    m_skippedBefore = jobs ? m_total - static_cast<int>(jobs->size()) : 0;
     startWorker(jobs.value_or(std::vector<ConversionJob>{}), request.format);
     return true;
 }
@@ -84,7 +89,7 @@ bool ConversionController::checkDestination(const QString& folder)
         m_messages.messageDlg(AccessDeniedMsg, MessageKind::Error, QMessageBox::Ok);
         return false;
     case FolderStateMissing:
-        if (m_messages.messageDlg(DestFolderNotEACMsg, MessageKind::Error, QMessageBox::Yes | QMessageBox::No)
+        if (m_messages.messageDlg(DestFolderNotEACMsg, MessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
         createFolderPath(folder);
@@ -108,7 +113,7 @@ std::vector<ConversionJob> ConversionController::presentFiles(const std::vector<
         if (QFileInfo::exists(file.source)) {
             present.push_back(file);
         } else if (!missingReported) {
-            missingReported = m_messages.messageDlg(SourceFileNotExistMsg, MessageKind::Warning,
+            missingReported = m_messages.messageDlg(SourceFileNotExistMsg, MessageKind::Confirmation,
                                                     QMessageBox::Yes | QMessageBox::No)
                               == QMessageBox::Yes;
         }
@@ -116,7 +121,10 @@ std::vector<ConversionJob> ConversionController::presentFiles(const std::vector<
     return present;
 }
 
-std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(const ConversionRequest& request)
+// Names the outputs folder by folder: one namer per output folder, in the
+// order the folders first appear; the jobs keep their list order.
+std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(
+    const ConversionRequest& request, const QHash<QString, QString>& subfolders)
 {
     const SameNameAsker ask = [this](const QString& takenName) {
         m_sameName.initialize(kSameNameTip, true);
@@ -124,9 +132,35 @@ std::optional<std::vector<ConversionJob>> ConversionController::chooseOutputs(co
         const int code = m_sameName.showModal();
         return SameNameAnswer{code, m_sameName.getApplyToALL()};
     };
-    OutputNamer namer(request.besideSources ? QString() : request.outputFolder, ask,
-                      [](const QString& name) { return QFileInfo::exists(name); }, &m_sameName);
-    return nameOutputs(presentFiles(request.files), namer);
+    const std::vector<ConversionJob> present = presentFiles(request.files);
+    QStringList folders; // below the output folder, in order of appearance
+    for (const ConversionJob& job : present) {
+        if (!folders.contains(subfolders.value(job.source)))
+            folders.append(subfolders.value(job.source));
+    }
+    std::vector<ConversionJob> named(present.size());
+    for (const QString& subfolder : folders) {
+        std::vector<ConversionJob> group;
+        std::vector<std::size_t> places;
+        for (std::size_t index = 0; index < present.size(); ++index) {
+            if (subfolders.value(present[index].source) == subfolder) {
+                group.push_back(present[index]);
+                places.push_back(index);
+            }
+        }
+        QString folder; // empty: beside each source
+        if (!request.besideSources)
+            folder = subfolder.isEmpty() ? request.outputFolder : QDir(request.outputFolder).filePath(subfolder);
+        OutputNamer namer(folder, ask, [](const QString& name) { return QFileInfo::exists(name); }, &m_sameName);
+        std::optional<std::vector<ConversionJob>> groupNamed = nameOutputs(std::move(group), namer);
+        if (!groupNamed)
+            return std::nullopt;
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        for (std::size_t index = 0; index < places.size(); ++index)
+            named[places[index]] = std::move((*groupNamed)[index]);
+    }
+    return named;
 }
 
 void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextFormat format)
@@ -134,30 +168,34 @@ void ConversionController::startWorker(std::vector<ConversionJob> jobs, TextForm
     m_worker = std::thread([this, jobs = std::move(jobs), format, control = m_control.get()]() mutable {
         ConversionRun run(std::move(jobs), format, *control);
         ProgressSteps steps(*this, m_progress);
-        const int converted = static_cast<int>(countOutcome(run.run(RunPolicy{}, steps), FileOutcome::Converted));
+        auto reports = std::make_shared<const std::vector<FileReport>>(run.run(RunPolicy{}, steps));
         QMetaObject::invokeMethod(
-            this, [this, converted] { m_progress.runWhenNotAsking([this, converted] { onWorkerFinished(converted); }); },
+            this, [this, reports] { m_progress.runWhenNotAsking([this, reports] { onWorkerFinished(*reports); }); },
             Qt::QueuedConnection);
     });
 }
 
-void ConversionController::onWorkerFinished(int converted)
+void ConversionController::onWorkerFinished(const std::vector<FileReport>& reports)
 {
     m_worker.join();
+    const bool cancelled = m_namingCancelled || m_control->stopRequested();
     m_control.reset();
     m_progress.hide();
+    emit filesReported(reports, cancelled);
     if (!m_closing)
-        showSummary(converted, m_total);
-    emit finished(converted, m_total);
+        showSummary(reports, cancelled);
+    emit finished(static_cast<int>(countOutcome(reports, FileOutcome::Converted)), m_total);
 }
 
-void ConversionController::showSummary(int converted, int total)
+void ConversionController::showSummary(const std::vector<FileReport>& reports, bool cancelled)
 {
     if (!m_showSummary)
         return;
+    const RunTally tally = tallyRun(reports, m_total, m_skippedBefore, cancelled);
     CompletionDialog dialog(&m_window);
-    dialog.initialize(completedSummaryText(converted, total, ConvertedMsg));
-    if (useShortCompletionForm(m_besideSources, converted))
+    dialog.initialize(runSummaryLine(tally));
+    dialog.setNotices(runNoticeLines(reports, m_recognising));
+    if (useShortCompletionForm(m_besideSources, tally.converted))
         dialog.setShortForm();
     dialog.adjustSize();
     dialog.move(m_window.frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
@@ -174,13 +212,15 @@ void ConversionController::setShowsSummary(bool show)
     emit showsSummaryChanged(show);
 }
 
-bool ConversionController::stopForClose()
+ConversionController::CloseAnswer ConversionController::askToClose()
 {
     if (!m_control)
-        return true;
+        return CloseAnswer::CloseNow;
+    if (!m_progress.confirmStop())
+        return CloseAnswer::StayOpen;
+    // The run may have ended while the question was open.
+    if (!m_control)
+        return CloseAnswer::CloseNow;
     m_closing = true;
-    m_control->requestStop();
-    m_control->resume();
-    m_progress.stopWithoutAsking();
-    return false;
+    return CloseAnswer::CloseWhenFinished;
 }

@@ -4,10 +4,11 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
-// Tells how many files a conversion converted and offers to open the
-// destination folder; its check box switches the summary off for later
+// Tells how many files a conversion converted, names the files that need a
+// word (unread pages, no text) and offers to open the destination folder; its check box switches the summary off for later
 // conversions. A fresh instance serves each summary.
 class CompletionDialog : public LocalizedDialog
 {
@@ -24,6 +25,9 @@ public:
     // Shows the summary line, then relabels the dialog.
     void initialize(const QString& info);
 
+    // Lines about single files below the summary; none hides the box.
+    void setNotices(const QStringList& lines);
+
     // When there is no folder to offer: the line and a single OK button.
     void setShortForm();
 
@@ -31,6 +35,7 @@ public:
     [[nodiscard]] bool alwaysShow() const;
 
     QLabel* lbl_info;
+    QPlainTextEdit* txt_notices;
     QLabel* lbl_tip;
     QCheckBox* cb_alwysShow;
     QPushButton* btn_yes;
@@ -38,4 +43,5 @@ public:
 
 private:
     static constexpr int ButtonWidth = 55;
+    static constexpr int NoticesHeight = 120;
 };

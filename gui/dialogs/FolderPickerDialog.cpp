@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +33,6 @@ QString modelPath(const QString &path)
 
 bool selectFolder(QWidget *owner, QString &path, bool &Traverse, const QString &Title, int Options)
 {
-    const QString pictures = getSpecialFolder(SpecialFolder::Pictures);
     FolderPickerDialog dialog(owner);
     dialog.setWindowTitle(Title);
     dialog.cb_traverse->setChecked(Traverse);
@@ -40,8 +41,11 @@ bool selectFolder(QWidget *owner, QString &path, bool &Traverse, const QString &
     sendLanguageChanged(&dialog);
     if (!path.isEmpty() && QFileInfo(path).isDir())
         dialog.selectPath(path);
-    if (dialog.currentPath().isEmpty())
-        dialog.selectPath(pictures);
+    // Without a usable start the pictures folder, if there is one, else
+    // home; nothing is created for it.
+    if (dialog.currentPath().isEmpty()
+        && !dialog.selectPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))
+        dialog.selectPath(QDir::homePath());
 
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted) {
@@ -55,7 +59,8 @@ bool selectFolder(QWidget *owner, QString &path, bool &Traverse, const QString &
 
 FolderPickerDialog::FolderPickerDialog(QWidget *parent)
     : LocalizedDialog(parent), cb_traverse(new QCheckBox(this)), btn_ok(new QPushButton(this)),
-      btn_cancel(new QPushButton(this)), btn_newFolder(new QPushButton(this)), pl_TreeView(new QFrame(this)),
+      btn_cancel(new QPushButton(this)), btn_newFolder(new QPushButton(this)), edt_path(new QLineEdit(this)),
+      pl_TreeView(new QFrame(this)),
       treeView(new FolderTreeView(pl_TreeView)), m_model(new QFileSystemModel(this))
 {
     setObjectName(QStringLiteral("selectFolderDlg"));
@@ -75,6 +80,9 @@ FolderPickerDialog::FolderPickerDialog(QWidget *parent)
     // Taking the focus would end a rename before the click could confirm it.
     btn_newFolder->setFocusPolicy(Qt::NoFocus);
     pl_TreeView->setObjectName(QStringLiteral("pl_TreeView"));
+    edt_path->setObjectName(QStringLiteral("edt_path"));
+    // A typed folder that exists is selected at once; Enter then takes it.
+    connect(edt_path, &QLineEdit::textEdited, this, [this](const QString& typed) { selectPath(typed); });
 
     connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,6 +128,7 @@ void FolderPickerDialog::layOut()
     buttonRow->addWidget(btn_cancel);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(edt_path);
     layout->addWidget(pl_TreeView, 1);
     layout->addLayout(buttonRow);
 }
@@ -173,6 +182,9 @@ void FolderPickerDialog::btn_newFolderClick()
 void FolderPickerDialog::treeViewChange()
 {
     const QString path = currentPath();
+    // Rewriting the field while it names the same folder would move the caret.
+    if (modelPath(edt_path->text()) != path)
+        edt_path->setText(path);
     btn_ok->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
     btn_newFolder->setEnabled(!path.isEmpty() && getFolderState(path) == FolderStateWritable);
 }

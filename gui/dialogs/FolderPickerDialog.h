@@ -5,6 +5,7 @@
 class QCheckBox;
 class QFileSystemModel;
 class QFrame;
+class QLineEdit;
 class QPushButton;
 class FolderTreeView;
 
@@ -45,6 +46,7 @@ public:
     QPushButton *btn_ok;
     QPushButton *btn_cancel;
     QPushButton *btn_newFolder;
+    QLineEdit *edt_path; // the chosen folder as a path, to read or type
     QFrame *pl_TreeView;
     FolderTreeView *treeView;
 

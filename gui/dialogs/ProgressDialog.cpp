@@ -113,9 +113,15 @@ void ProgressDialog::setCancelClick(bool clicked)
         m_run->requestStop();
 }
 
-void ProgressDialog::stopWithoutAsking()
+bool ProgressDialog::confirmStop()
 {
-    setCancelClick(true);
+    if (m_asking)
+        return false;
+    if (!m_run) {
+        setCancelClick(true);
+        return true;
+    }
+    return askToStopConverting();
 }
 
 bool ProgressDialog::isCancel() const
@@ -158,15 +164,10 @@ void ProgressDialog::closeEvent(QCloseEvent* event)
 
 void ProgressDialog::btn_cancelClick()
 {
-    if (m_asking)
-        return;
-    if (m_run)
-        askToStopConverting();
-    else
-        setCancelClick(true);
+    confirmStop();
 }
 
-void ProgressDialog::askToStopConverting()
+bool ProgressDialog::askToStopConverting()
 {
     RunControl& run = *m_run;
     run.pause();
@@ -183,6 +184,7 @@ void ProgressDialog::askToStopConverting()
     }
     run.resume();
     runDeferred();
+    return stop;
 }
 
 void ProgressDialog::centreOnMainWindow()

@@ -45,8 +45,9 @@ public:
     // Sets the cancel state; true also stops the conversion's run.
     void setCancelClick(bool clicked);
 
-    // Stops the conversion without the question (the window is closing).
-    void stopWithoutAsking();
+    // Cancel's question: true once the work is to stop (a conversion on a
+    // Yes, other work at once); false on No or while the question is open.
+    bool confirmStop();
 
     // Thread-safe: the conversion worker reads it after each file.
     [[nodiscard]] bool isCancel() const override;
@@ -75,7 +76,7 @@ protected:
 
 private:
     void btn_cancelClick();
-    void askToStopConverting();
+    bool askToStopConverting();
     void centreOnMainWindow();
     void runDeferred();
 

@@ -1,5 +1,7 @@
 #include "RejectedFilesDialog.h"
 
+#include "MessageTable.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +29,7 @@ RejectedFilesDialog::RejectedFilesDialog(QWidget *parent)
     setFixedSize(kClientSize);
 
     lbl_fileList->setObjectName(QStringLiteral("lbl_fileList"));
-    lbl_fileList->setText(QStringLiteral("Can't add these PDF to PDF list."));
+    lbl_fileList->setText(messageOr(RejectedManyMsg, QStringLiteral("These PDF files cannot be added to the list.")));
     lbl_fileList->setTextFormat(Qt::PlainText);
 
     lv1->setObjectName(QStringLiteral("lv1"));
@@ -60,13 +62,16 @@ RejectedFilesDialog::RejectedFilesDialog(QWidget *parent)
 void RejectedFilesDialog::fillFileList(const QStringList &existFiles, const QStringList &invalidFiles,
                                   const QStringList &invalidPassword)
 {
-    if (existFiles.size() + invalidFiles.size() + invalidPassword.size() == 1) {
-        lbl_fileList->setText(QStringLiteral("Can't add this pdf to pdf list."));
+    const bool oneFile = existFiles.size() + invalidFiles.size() + invalidPassword.size() == 1;
+    lbl_fileList->setText(
+        oneFile ? messageOr(RejectedOneMsg, QStringLiteral("This PDF file cannot be added to the list."))
+                : messageOr(RejectedManyMsg, QStringLiteral("These PDF files cannot be added to the list.")));
+    if (oneFile)
         setWindowTitle(QStringLiteral("Can't Add These PDFs"));
-    }
-    addRows(existFiles, QStringLiteral("Existing pdf"));
-    addRows(invalidFiles, QStringLiteral("Invalid pdf"));
-    addRows(invalidPassword, QStringLiteral("Invalid Password"));
+    addRows(existFiles, messageOr(ReasonExistingMsg, QStringLiteral("Existing pdf")));
+    addRows(invalidFiles, messageOr(ReasonInvalidPdfMsg, QStringLiteral("Invalid pdf")));
+    // The user cancelled the prompt: no password was tried.
+    addRows(invalidPassword, messageOr(ReasonNoPasswordMsg, QStringLiteral("No password given")));
     // Long paths stay whole; the horizontal scroll bar reaches their end.
     lv1->resizeColumnToContents(0);
     lv1->setColumnWidth(0, std::max(kNameColumnWidth, lv1->columnWidth(0)));

@@ -43,10 +43,15 @@ void paintArrow(QPainter& painter, const QPointF& from, const QPointF& to, const
 } // namespace
 
 ConvertButton::ConvertButton(QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
 {
     setFixedSize(kImageSize);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // Language files replace both; the picture itself says nothing to a
+    // screen reader.
+    setAccessibleName(QStringLiteral("Convert"));
+    setToolTip(QStringLiteral("Convert (Ctrl+Return)"));
 }
 
 QSize ConvertButton::sizeHint() const
@@ -60,25 +65,23 @@ void ConvertButton::setLook(Look look)
     update();
 }
 
-void ConvertButton::enterEvent(QEnterEvent* /*event*/)
+void ConvertButton::enterEvent(QEnterEvent* event)
 {
     setLook(Hover);
+    QAbstractButton::enterEvent(event);
 }
 
-void ConvertButton::leaveEvent(QEvent* /*event*/)
+void ConvertButton::leaveEvent(QEvent* event)
 {
     setLook(Normal);
+    QAbstractButton::leaveEvent(event);
 }
 
-void ConvertButton::mousePressEvent(QMouseEvent* /*event*/)
+void ConvertButton::mousePressEvent(QMouseEvent* event)
 {
-    setLook(Pressed);
-}
-
-void ConvertButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton)
+        setLook(Pressed);
+    QAbstractButton::mousePressEvent(event);
 }
 
 void ConvertButton::paintEvent(QPaintEvent* /*event*/)
@@ -101,4 +104,9 @@ void ConvertButton::paintEvent(QPaintEvent* /*event*/)
     paintPage(painter, QRectF(22 + shift, 7 + shift, 22, 28), QStringLiteral("PDF"), base.darker(160));
     paintArrow(painter, QPointF(52 + shift, 21 + shift), QPointF(70 + shift, 21 + shift), ink);
     paintPage(painter, QRectF(78 + shift, 7 + shift, 22, 28), QStringLiteral("TXT"), base.darker(160));
+    if (hasFocus()) {
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 6, 6);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
-// The picture that starts a conversion. It has three looks: normal, under
-// the mouse, and pressed; releasing the button keeps the pressed look.
-class ConvertButton : public QWidget
+// The picture that starts a conversion: a button that takes the focus
+// (Space clicks it) and carries an accessible name. It has three looks:
+// normal, under the mouse, and pressed; releasing the button keeps the
+// pressed look.
+class ConvertButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -16,14 +18,10 @@ public:
     [[nodiscard]] Look look() const { return m_look; }
     [[nodiscard]] QSize sizeHint() const override;
 
-signals:
-    void clicked();
-
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ ConvertPanel::ConvertPanel(QWidget* parent)
     , m_browse(named(new QPushButton(QStringLiteral("Browse..."), this), "btn_Browse"))
     , m_open(named(new QPushButton(QStringLiteral("Open"), this), "btn_openDir"))
     , m_sameFolder(named(new QCheckBox(QStringLiteral("Save in same folder"), this), "cb_originalFolder"))
+    , m_keepFolders(named(new QCheckBox(QStringLiteral("Keep folder structure"), this), "cb_keepFolders"))
     , m_convert(named(new ConvertButton(this), "img_convert"))
 {
     setObjectName(QStringLiteral("gp_convert"));
@@ -41,7 +43,11 @@ ConvertPanel::ConvertPanel(QWidget* parent)
     layout->addWidget(m_destination, 1, 0);
     layout->addWidget(m_browse, 1, 1);
     layout->addWidget(m_open, 1, 2);
-    layout->addWidget(m_sameFolder, 2, 0, 1, 3);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(m_sameFolder);
+    choices->addWidget(m_keepFolders);
+    choices->addStretch(1);
+    layout->addLayout(choices, 2, 0, 1, 3);
     layout->addWidget(m_convert, 0, 3, 3, 1, Qt::AlignCenter);
     layout->setColumnStretch(0, 1);
     layout->setColumnMinimumWidth(3, kConvertColumnWidth);
@@ -66,6 +72,12 @@ void ConvertPanel::setDestinationFolder(const QString& folder)
 bool ConvertPanel::savesInSameFolder() const
 {
     return m_sameFolder->isChecked();
+}
+
+void ConvertPanel::setSavesInSameFolder(bool same)
+{
+    m_sameFolder->setChecked(same);
+    setDestinationEnabled(!same);
 }
 
 QStringList ConvertPanel::recentFolders() const
@@ -93,9 +105,19 @@ void ConvertPanel::addRecentFolder(const QString& folder)
     setDestinationFolder(typed);
 }
 
+bool ConvertPanel::keepsFolderStructure() const
+{
+    return m_keepFolders->isChecked();
+}
+
+void ConvertPanel::setKeepsFolderStructure(bool keep)
+{
+    m_keepFolders->setChecked(keep);
+}
+
 void ConvertPanel::setDestinationEnabled(bool enabled)
 {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{m_destinationLabel, m_destination, m_browse, m_open})
+         std::initializer_list<QWidget*>{m_destinationLabel, m_destination, m_browse, m_open, m_keepFolders})
         control->setEnabled(enabled);
 }

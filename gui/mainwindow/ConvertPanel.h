@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 // "Convert": the destination folder with its recent folders, "Save in same
-// folder", and the picture that starts a conversion.
+// folder", "Keep folder structure", and the picture that starts a conversion.
 class ConvertPanel : public QGroupBox
 {
     Q_OBJECT
@@ -21,6 +21,12 @@ public:
     [[nodiscard]] QString destinationFolder() const;
     void setDestinationFolder(const QString& folder);
     [[nodiscard]] bool savesInSameFolder() const;
+    // Checks or clears "Save in same folder" as a click does.
+    void setSavesInSameFolder(bool same);
+    // Texts of files from an added folder go to the same place below the
+    // destination; not with "Save in same folder".
+    [[nodiscard]] bool keepsFolderStructure() const;
+    void setKeepsFolderStructure(bool keep);
 
     // The recent destination folders, newest first.
     [[nodiscard]] QStringList recentFolders() const;
@@ -42,5 +48,6 @@ private:
     QPushButton* m_browse;
     QPushButton* m_open;
     QCheckBox* m_sameFolder;
+    QCheckBox* m_keepFolders;
     ConvertButton* m_convert;
 };

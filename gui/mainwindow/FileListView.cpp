@@ -1,10 +1,12 @@
 #include "FileListView.h"
 
 #include "ColumnCaptions.h"
-#include "FileListRules.h"
+#include "FileListColumn.h"
+#include "RoomyRowDelegate.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
+
+#include <algorithm>
 
 FileListView::FileListView(QWidget* parent)
     : QTreeView(parent)
@@ -12,13 +14,22 @@ FileListView::FileListView(QWidget* parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    viewport()->setMouseTracking(true);
+    setItemDelegate(new RoomyRowDelegate(this));
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
+}
+
+void FileListView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    // The name takes the spare width, so an empty list needs no horizontal
+    // scroll bar and long names are elided rather than scrolled to.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(ColumnFileName, QHeaderView::Stretch);
 }
 
 QString FileListView::columnCaptions() const
@@ -33,32 +44,25 @@ void FileListView::setColumnCaptions(const QString& captions)
 
 int FileListView::selectedRow() const
 {
-    const QModelIndexList rows =
-        selectionModel() != nullptr ? selectionModel()->selectedRows() : QModelIndexList();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = selectedRowNumbers();
+    if (rows.contains(currentIndex().row()))
+        return currentIndex().row();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> FileListView::selectedRowNumbers() const
+{
+    QList<int> rows;
+    if (selectionModel() != nullptr) {
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void FileListView::selectRow(int row)
 {
-    setCurrentIndex(model()->index(row, 0));
-}
-
-void FileListView::keyPressEvent(QKeyEvent* event)
-{
-    emit keyPressed(event->key());
-    QTreeView::keyPressEvent(event);
-}
-
-void FileListView::mouseMoveEvent(QMouseEvent* event)
-{
-    emit mouseMoved();
-    QTreeView::mouseMoveEvent(event);
-}
-
-void FileListView::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    const auto widths = fileListColumnWidths(width());
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-        setColumnWidth(column, widths[column]);
+    selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

@@ -2,8 +2,8 @@
 
 #include <QTreeView>
 
-// The report-style list of PDF files on a PdfListModel: whole rows, one
-// selected at a time, columns that keep their shares of the width. The
+// The report-style list of PDF files on a PdfListModel: whole rows, any
+// number selected, the file name taking the width the other columns leave. The
 // column titles are one property ("File Name|Size|...") so that language
 // files set them like any other text; a title left out keeps its text.
 class FileListView : public QTreeView
@@ -14,20 +14,17 @@ class FileListView : public QTreeView
 public:
     explicit FileListView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
     [[nodiscard]] QString columnCaptions() const;
     void setColumnCaptions(const QString& captions);
 
-    // The selected row, or -1.
+    // The current row when it is selected, else the first selected row;
+    // -1 when none is selected.
     [[nodiscard]] int selectedRow() const;
+    // Every selected row, top first.
+    [[nodiscard]] QList<int> selectedRowNumbers() const;
+    // Makes row the current and only selected row.
     void selectRow(int row);
 
-signals:
-    // Before the list itself handles the key or the move.
-    void keyPressed(int key);
-    void mouseMoved();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
+#include "OutputOptionsPanel.h"
 #include "PasswordDialog.h"
 #include "PdfFileAdder.h"
 #include "PdfListModel.h"
@@ -18,13 +19,18 @@
 #include "SkinFile.h"
 #include "UserSettings.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 
 namespace {
 
-const QString kDefaultSkinFile = QStringLiteral("skin/2010Silver_Aero.skn");
+const QString kSkinFolder = QStringLiteral("skin/");
+const QString kDefaultSkinFile = kSkinFolder + QStringLiteral("2010Silver_Aero.skn");
 
 } // namespace
 
@@ -53,8 +59,9 @@ MainWindow::MainWindow(const ShellPaths& paths, QWidget* parent)
     m_adder = new PdfFileAdder(*m_files, *m_probe, *progressDialog, *this);
     connectControls();
     updateRemoveCommands();
-    loadSettings();
-    createLanguageMenu();
+    createSkinMenu();
+    const UserSettings settings = loadSettings();
+    createLanguageMenu(settings.languageCode);
     setWindowTitle(TitleMsg);
 }
 
@@ -98,11 +105,11 @@ void MainWindow::loadProgramData()
         messageDlg(missingProgramDataText(dataFilePath), MessageKind::Error, QMessageBox::Ok);
 }
 
-void MainWindow::loadSettings()
+UserSettings MainWindow::loadSettings()
 {
     const std::optional<QString> iniPath = prepareSettingsFile(m_paths.configBase, programInfo());
     if (!iniPath)
-        return;
+        return {};
     const UserSettings settings = readUserSettings(*iniPath);
     m_convertPanel->setRecentFolders(settings.folderHistory);
     m_lastConvertFolder = settings.lastConvertFolder;
@@ -111,6 +118,18 @@ void MainWindow::loadSettings()
         m_lastConvertFolder = m_paths.documentsFolder;
     m_convertPanel->setDestinationFolder(m_lastConvertFolder);
     m_commands->setShowsCompletion(settings.isAlwaysShow);
+    m_convertPanel->setSavesInSameFolder(settings.besideSources);
+    m_convertPanel->setKeepsFolderStructure(settings.keepFolderStructure);
+    m_outputOptions->setPageMarkers(settings.pageMarkers);
+    m_outputOptions->setUtf16(settings.utf16);
+    m_outputOptions->setRecognisesText(settings.recogniseText);
+    m_outputOptions->setOcrLanguage(settings.ocrLanguage);
+    if (!settings.windowGeometry.isEmpty())
+        restoreGeometry(settings.windowGeometry);
+    // Only a file of the skin folder; one that is gone leaves the default.
+    if (!settings.skinFile.isEmpty())
+        applySkin(m_paths.programFolder + kSkinFolder + QFileInfo(settings.skinFile).fileName());
+    return settings;
 }
 
 void MainWindow::saveSettings() const
@@ -123,15 +142,26 @@ void MainWindow::saveSettings() const
     settings.lastConvertFolder = m_lastConvertFolder;
     settings.lastSelFolder = m_adder->lastFolder();
     settings.isAlwaysShow = showCompletion();
+    settings.languageCode = langManager().languageCode();
+    settings.skinFile = QFileInfo(m_skinPath).fileName();
+    settings.pageMarkers = m_outputOptions->pageMarkers();
+    settings.utf16 = m_outputOptions->isUtf16();
+    settings.besideSources = m_convertPanel->savesInSameFolder();
+    settings.keepFolderStructure = m_convertPanel->keepsFolderStructure();
+    settings.recogniseText = m_outputOptions->recognisesText();
+    settings.ocrLanguage = m_outputOptions->ocrLanguage();
+    settings.windowGeometry = saveGeometry();
     // A file that cannot be written must not keep the window open.
     (void)writeUserSettings(*iniPath, settings);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A running job is stopped first; the window closes once it has ended.
-    if (!m_conversion->stopForClose()) {
-        m_closeAfterConversion = true;
+    // A running job stops only on the user's word; the window then closes
+    // once it has ended, so no text file is cut short.
+    const ConversionController::CloseAnswer answer = m_conversion->askToClose();
+    if (answer != ConversionController::CloseAnswer::CloseNow) {
+        m_closeAfterConversion = answer == ConversionController::CloseAnswer::CloseWhenFinished;
         event->ignore();
         return;
     }
@@ -148,11 +178,36 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::chooseSkin()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), m_paths.programFolder + QStringLiteral("skin"), QStringLiteral("skin file (*.skn)"));
-    if (path.isEmpty())
-        return;
-    m_skinPath = path;
-    m_skin->loadFromFile(path);
+        this, QString(), m_paths.programFolder + kSkinFolder, QStringLiteral("skin file (*.skn)"));
+    if (!path.isEmpty())
+        applySkin(path);
+}
+
+// One item per skin file, checked while its skin is on.
+void MainWindow::createSkinMenu()
+{
+    QMenu* menu = m_commands->skinMenu();
+    auto* group = new QActionGroup(menu);
+    const QDir folder(m_paths.programFolder + kSkinFolder);
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name)) {
+        QAction* item = menu->addAction(file.completeBaseName().replace(u'_', u' '));
+        item->setObjectName(QStringLiteral("skin_") + file.completeBaseName());
+        item->setData(file.absoluteFilePath());
+        item->setCheckable(true);
+        item->setChecked(file.absoluteFilePath() == QFileInfo(m_skinPath).absoluteFilePath());
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { applySkin(item->data().toString()); });
+    }
+}
+
+void MainWindow::applySkin(const QString& path)
+{
+    if (m_skin->loadFromFile(path))
+        m_skinPath = path;
+    // A skin that did not load leaves the mark on the one in use.
+    const QString active = QFileInfo(m_skinPath).absoluteFilePath();
+    for (QAction* item : m_commands->skinMenu()->actions())
+        item->setChecked(item->data().toString() == active);
 }
 
 QPoint MainWindow::messageBoxPosition(QSize boxSize) const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ConversionRequest.h"
+#include "FileReport.h"
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
 #include "StdBoxTexts.h"
 #include "UrlOpener.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -28,6 +30,7 @@ class PdfProbe;
 class ProgressDialog;
 class SameNameDialog;
 class SkinData;
+struct UserSettings;
 
 // The main window: the list of PDF files, the page and output options, the
 // menus, and the program's start-up and shutdown. Its controls are reached
@@ -68,6 +71,8 @@ private:
     void startConversion();
     [[nodiscard]] bool conversionCanStart();
     [[nodiscard]] ConversionRequest conversionRequest() const;
+    [[nodiscard]] QHash<QString, QString> outputSubfolders() const;
+    void showResults(const std::vector<FileReport>& reports, bool cancelled);
     void conversionFinished();
     void setControlsEnabled(bool enabled);
     // The window's message box, centred on it.
@@ -78,24 +83,29 @@ private:
     QWidget* createFileListPanel();
     void connectControls();
     void loadProgramData();
-    void loadSettings();
+    [[nodiscard]] UserSettings loadSettings();
     void saveSettings() const;
-    void createLanguageMenu();
+    void createLanguageMenu(const QString& startCode);
     void applyLanguage();
+    void createSkinMenu();
+    void applySkin(const QString& path);
 
     void updateRemoveCommands();
     bool updateSelectionCommands();
     void removeSelected();
     void removeAll();
-    void handleListKey(int key);
     void showListMenu(const QPoint& position);
+    void openRow(const QModelIndex& index);
     void openSelectedPdf();
     void openSelectedPdfFolder();
     void showRowSelection();
     void applyPageListChoice();
     void storeSelection(const PageSelection& selection);
+    void reportRejectedPageList();
     void browseDestination();
     void openDestinationFolder();
+    // Opens a file or folder with the desktop's program, or says there is none.
+    void openOrSay(const QString& path);
     void chooseSkin();
     void showAbout();
     void openProgramLink(QString ProgramInfo::*address, QString ProgramInfo::*failureAddress, bool yesButton);

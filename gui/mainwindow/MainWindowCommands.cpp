@@ -4,6 +4,7 @@
 #include "ToolIcons.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,9 +13,11 @@
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& text)
+QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {})
 {
-    return named(menu->addAction(text), name);
+    QAction* item = named(menu->addAction(text), name);
+    item->setShortcut(shortcut);
+    return item;
 }
 
 QMenu* newMenu(QWidget* parent, const char* name, const QString& title)
@@ -38,14 +41,18 @@ void MainWindowCommands::connectItem(QAction* item, void (MainWindowCommands::*c
     connect(item, &QAction::triggered, this, command);
 }
 
-void MainWindowCommands::addAddItems(QMenu* menu, const char* addName, const char* addFolderName)
+MainWindowCommands::ItemPair MainWindowCommands::addAddItems(QMenu* menu, const char* addName,
+                                                             const char* addFolderName)
 {
-    connectItem(addItem(menu, addName, QStringLiteral("Add")), &MainWindowCommands::addFilesRequested);
-    connectItem(addItem(menu, addFolderName, QStringLiteral("Add Folder")),
-                &MainWindowCommands::addFolderRequested);
+    QAction* add = addItem(menu, addName, QStringLiteral("Add"));
+    QAction* addFolder = addItem(menu, addFolderName, QStringLiteral("Add Folder"));
+    connectItem(add, &MainWindowCommands::addFilesRequested);
+    connectItem(addFolder, &MainWindowCommands::addFolderRequested);
+    return {add, addFolder};
 }
 
-void MainWindowCommands::addRemoveItems(QMenu* menu, const char* removeName, const char* removeAllName)
+MainWindowCommands::ItemPair MainWindowCommands::addRemoveItems(QMenu* menu, const char* removeName,
+                                                                const char* removeAllName)
 {
     QAction* remove = addItem(menu, removeName, QStringLiteral("Remove"));
     QAction* removeAll = addItem(menu, removeAllName, QStringLiteral("Remove All"));
@@ -53,12 +60,13 @@ void MainWindowCommands::addRemoveItems(QMenu* menu, const char* removeName, con
     m_selectionItems << remove;
     connectItem(remove, &MainWindowCommands::removeRequested);
     connectItem(removeAll, &MainWindowCommands::removeAllRequested);
+    return {remove, removeAll};
 }
 
 void MainWindowCommands::createMainMenu()
 {
     QMenuBar* bar = named(m_window.menuBar(), "mmb_MainMenuBar");
-    for (QMenu* topLevel : {createFileMenu(bar), createHelpMenu(bar)})
+    for (QMenu* topLevel : {createFileMenu(bar), createViewMenu(bar), createHelpMenu(bar)})
         connect(topLevel, &QMenu::aboutToShow, this, &MainWindowCommands::selectionMenuAboutToShow);
 }
 
@@ -66,9 +74,14 @@ QMenu* MainWindowCommands::createFileMenu(QMenuBar* bar)
 {
     QMenu* fileMenu = newMenu(bar, "File1", QStringLiteral("File"));
     bar->addMenu(fileMenu);
-    addAddItems(fileMenu, "Add2", "AddFolder2");
+    const ItemPair add = addAddItems(fileMenu, "Add2", "AddFolder2");
+    add.first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    add.second->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     named(fileMenu->addSeparator(), "N3");
-    addRemoveItems(fileMenu, "mmi_Remove", "mmi_RemoveAll");
+    addRemoveItems(fileMenu, "mmi_Remove", "mmi_RemoveAll").first->setShortcut(QKeySequence::Delete);
+    fileMenu->addSeparator();
+    connectItem(addItem(fileMenu, "mi_Convert", QStringLiteral("Convert"), QKeySequence(Qt::CTRL | Qt::Key_Return)),
+                &MainWindowCommands::convertRequested);
     named(fileMenu->addSeparator(), "N4");
     QAction* chooseSkin = addItem(fileMenu, "ChooseSkin1", QStringLiteral("Choose Skin"));
     chooseSkin->setVisible(false); // designed hidden: the default skin stays
@@ -79,15 +92,27 @@ QMenu* MainWindowCommands::createFileMenu(QMenuBar* bar)
         addItem(optionsMenu, "mi_IsAlwaysShow", QStringLiteral("Always show conversion completed dialog"));
     m_showCompletion->setCheckable(true);
     m_showCompletion->setChecked(true);
-    connectItem(addItem(fileMenu, "mi_Exit", QStringLiteral("Exit")), &MainWindowCommands::exitRequested);
+    connectItem(addItem(fileMenu, "mi_Exit", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                &MainWindowCommands::exitRequested);
     return fileMenu;
+}
+
+// The skin items are filled by the window, which knows the skin files.
+QMenu* MainWindowCommands::createViewMenu(QMenuBar* bar)
+{
+    QMenu* viewMenu = newMenu(bar, "View1", QStringLiteral("View"));
+    bar->addMenu(viewMenu);
+    m_skinMenu = newMenu(viewMenu, "Skin1", QStringLiteral("Skin"));
+    viewMenu->addMenu(m_skinMenu);
+    return viewMenu;
 }
 
 QMenu* MainWindowCommands::createHelpMenu(QMenuBar* bar)
 {
     QMenu* helpMenu = newMenu(bar, "Help1", QStringLiteral("Help"));
     bar->addMenu(helpMenu);
-    connectItem(addItem(helpMenu, "Help2", QStringLiteral("Help")), &MainWindowCommands::helpRequested);
+    connectItem(addItem(helpMenu, "Help2", QStringLiteral("Help"), QKeySequence(Qt::Key_F1)),
+                &MainWindowCommands::helpRequested);
     named(helpMenu->addSeparator(), "N5");
     m_languageMenu = newMenu(helpMenu, "Language1", QStringLiteral("Language"));
     helpMenu->addMenu(m_languageMenu);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -23,6 +25,7 @@ public:
     explicit MainWindowCommands(QMainWindow& window);
 
     [[nodiscard]] QMenu* languageMenu() const { return m_languageMenu; }
+    [[nodiscard]] QMenu* skinMenu() const { return m_skinMenu; }
     void popUpListMenu(const QPoint& globalPosition);
 
     // The Remove button and every Remove and Remove All item.
@@ -41,6 +44,7 @@ public:
 signals:
     void addFilesRequested();
     void addFolderRequested();
+    void convertRequested();
     void removeRequested();
     void removeAllRequested();
     void openPdfFileRequested();
@@ -57,18 +61,21 @@ signals:
 private:
     void createMainMenu();
     QMenu* createFileMenu(QMenuBar* bar);
+    QMenu* createViewMenu(QMenuBar* bar);
     QMenu* createHelpMenu(QMenuBar* bar);
     void createToolBar();
     void createListMenu();
+    using ItemPair = std::pair<QAction*, QAction*>;
     // Add and Add Folder, or Remove and Remove All, at the end of menu.
-    void addAddItems(QMenu* menu, const char* addName, const char* addFolderName);
-    void addRemoveItems(QMenu* menu, const char* removeName, const char* removeAllName);
+    ItemPair addAddItems(QMenu* menu, const char* addName, const char* addFolderName);
+    ItemPair addRemoveItems(QMenu* menu, const char* removeName, const char* removeAllName);
     QToolButton* addToolButton(const char* name, const QString& text, QMenu* menu);
     void connectItem(QAction* item, void (MainWindowCommands::*command)());
 
     QMainWindow& m_window;
     QToolBar* m_toolBar = nullptr;
     QMenu* m_languageMenu = nullptr;
+    QMenu* m_skinMenu = nullptr;
     QMenu* m_listMenu = nullptr;
     QAction* m_showCompletion = nullptr;
     QToolButton* m_removeButton = nullptr;

@@ -5,6 +5,7 @@
 #include "ConversionController.h"
 #include "ConvertPanel.h"
 #include "FileListView.h"
+#include "FolderStructure.h"
 #include "MainWindowCommands.h"
 #include "MessageBox.h"
 #include "MessageTable.h"
@@ -16,6 +17,8 @@
 #include "ProgressDialog.h"
 #include "SameNameDialog.h"
 
+#include <algorithm>
+
 void MainWindow::createConversionController(ProgressDialog& progress, SameNameDialog& sameName)
 {
     m_conversion = std::make_unique<ConversionController>(*this, progress, sameName, *m_messageBox);
@@ -23,6 +26,7 @@ void MainWindow::createConversionController(ProgressDialog& progress, SameNameDi
     connect(m_conversion.get(), &ConversionController::showsSummaryChanged, this,
             [this](bool show) { m_commands->setShowsCompletion(show); });
     connect(m_conversion.get(), &ConversionController::openFolderRequested, this, &MainWindow::openDestinationFolder);
+    connect(m_conversion.get(), &ConversionController::filesReported, this, &MainWindow::showResults);
 }
 
 void MainWindow::startConversion()
@@ -32,7 +36,9 @@ void MainWindow::startConversion()
     setControlsEnabled(false);
     const ConversionRequest request = conversionRequest();
     m_conversion->setShowsSummary(showCompletion());
-    if (!m_conversion->start(request)) {
+    m_conversion->setRecognisesText(m_outputOptions->recognisesText());
+    m_files->clearResults();
+    if (!m_conversion->start(request, outputSubfolders())) {
         setControlsEnabled(true);
         return;
     }
@@ -72,9 +78,34 @@ ConversionRequest MainWindow::conversionRequest() const
         file.pages = entry.selection.ranges(entry.totalPages);
         file.pageCount = entry.totalPages;
         file.openOptions = m_probe->openOptionsFor(entry.path);
+        file.recognition = m_outputOptions->recognition();
         request.files.push_back(std::move(file));
     }
     return request;
+}
+
+// With "Keep folder structure", where each file from an added folder sits
+// below it.
+QHash<QString, QString> MainWindow::outputSubfolders() const
+{
+    QHash<QString, QString> subfolders;
+    if (!m_convertPanel->keepsFolderStructure() || m_convertPanel->savesInSameFolder())
+        return subfolders;
+    for (const PdfEntry& entry : m_files->entries())
+        subfolders.insert(entry.path, subfolderOf(entry.path, entry.addedFolder));
+    return subfolders;
+}
+
+// Each row says what became of its file; rows are found by path, since the
+// report covers only the files that reached the converter.
+void MainWindow::showResults(const std::vector<FileReport>& reports, bool cancelled)
+{
+    for (int row = 0; row < m_files->rowCount(); ++row) {
+        const QString& path = m_files->entry(row).path;
+        const auto report = std::find_if(reports.cbegin(), reports.cend(),
+                                         [&path](const FileReport& file) { return file.source == path; });
+        m_files->setResult(row, rowResultOf(report == reports.cend() ? nullptr : &*report, cancelled));
+    }
 }
 
 void MainWindow::conversionFinished()

@@ -80,6 +80,7 @@ void MainWindow::connectControls()
     MainWindowCommands* commands = m_commands;
     connect(commands, &MainWindowCommands::addFilesRequested, m_adder, &PdfFileAdder::addFiles);
     connect(commands, &MainWindowCommands::addFolderRequested, m_adder, &PdfFileAdder::addFolder);
+    connect(commands, &MainWindowCommands::convertRequested, this, &MainWindow::startConversion);
     connect(m_adder, &PdfFileAdder::finished, this, &MainWindow::updateRemoveCommands);
     connect(commands, &MainWindowCommands::removeRequested, this, &MainWindow::removeSelected);
     connect(commands, &MainWindowCommands::removeAllRequested, this, &MainWindow::removeAll);
@@ -99,21 +100,24 @@ void MainWindow::connectControls()
     connect(commands, &MainWindowCommands::aboutRequested, this, &MainWindow::showAbout);
 
     new FileDropTarget(m_fileList, [this](const QStringList& paths) { m_adder->addDroppedPaths(paths); });
-    connect(m_fileList, &FileListView::clicked, this, &MainWindow::showRowSelection);
-    connect(m_fileList, &FileListView::doubleClicked, this, [this] {
-        if (m_fileList->selectedRow() >= 0)
-            openSelectedPdf();
-    });
-    connect(m_fileList, &FileListView::keyPressed, this, &MainWindow::handleListKey);
-    connect(m_fileList, &FileListView::mouseMoved, this,
-            [this] { m_pageSelection->setChoiceEnabled(m_fileList->selectedRow() >= 0); });
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::showRowSelection);
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::showRowSelection);
+    // A reset drops the selection without a selectionChanged signal.
+    connect(m_files, &QAbstractItemModel::modelReset, this, &MainWindow::showRowSelection);
+    // Double-click or Enter.
+    connect(m_fileList, &FileListView::activated, this, &MainWindow::openRow);
     connect(m_fileList, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
-    connect(m_fileList->header(), &QHeaderView::sectionClicked, m_files, &PdfListModel::sortByColumn);
+    connect(m_fileList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        // Sorting rewrites the rows in place: the current row shows another file.
+        if (m_files->sortByColumn(column))
+            showRowSelection();
+    });
 
     connect(m_pageSelection, &PageSelectionPanel::selectionEdited, this, &MainWindow::storeSelection);
     connect(m_pageSelection, &PageSelectionPanel::pageListChosen, this, &MainWindow::applyPageListChoice);
-    connect(m_pageSelection, &PageSelectionPanel::pageListRejected, this,
-            [this] { messageDlg(InvalidRangeMsg, MessageKind::Error, QMessageBox::Ok); });
+    connect(m_pageSelection, &PageSelectionPanel::pageListRejected, this, &MainWindow::reportRejectedPageList);
     connect(m_convertPanel, &ConvertPanel::browseClicked, this, &MainWindow::browseDestination);
     connect(m_convertPanel, &ConvertPanel::openClicked, this, &MainWindow::openDestinationFolder);
     connect(m_convertPanel, &ConvertPanel::convertClicked, this, &MainWindow::startConversion);

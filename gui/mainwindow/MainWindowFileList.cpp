@@ -30,18 +30,14 @@ void MainWindow::removeSelected()
 {
     if (!updateSelectionCommands())
         return;
-    const int row = m_fileList->selectedRow();
-    m_files->removeRow(row);
-    const int next = selectionAfterRemoval(row, m_files->rowCount());
+    const QList<int> rows = m_fileList->selectedRowNumbers();
+    // From the bottom, so the row numbers still ahead stay right.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_files->removeRow(*row);
+    const int next = selectionAfterRemoval(rows.first(), m_files->rowCount());
     if (next >= 0)
         m_fileList->selectRow(next);
     updateRemoveCommands();
-}
-
-void MainWindow::handleListKey(int key)
-{
-    if (updateSelectionCommands() && key == Qt::Key_Delete)
-        removeSelected();
 }
 
 void MainWindow::removeAll()
@@ -55,6 +51,20 @@ void MainWindow::showListMenu(const QPoint& position)
 {
     updateSelectionCommands();
     m_commands->popUpListMenu(m_fileList->viewport()->mapToGlobal(position));
+}
+
+// A converted row opens its text file, any other its PDF.
+void MainWindow::openRow(const QModelIndex& index)
+{
+    const RowResult& result = m_files->entry(index.row()).result;
+    if (result.status != RowResult::Status::Converted) {
+        openSelectedPdf();
+        return;
+    }
+    if (!QFileInfo::exists(result.output))
+        messageDlg(TextFileNotExistMsg, MessageKind::Error, QMessageBox::Ok);
+    else
+        openOrSay(result.output);
 }
 
 void MainWindow::openSelectedPdf()
@@ -81,5 +91,5 @@ void MainWindow::openSelectedPdfFolder()
     else if (!QFileInfo::exists(path))
         messageDlg(PDFFileNotExistMsg, MessageKind::Error, QMessageBox::Ok);
     else
-        m_urlOpener(folder);
+        openOrSay(folder);
 }

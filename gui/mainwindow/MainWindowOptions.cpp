@@ -12,9 +12,12 @@
 
 #include <QFileInfo>
 
+// The panel always shows the current row, however it became current, and
+// is off while no row is selected.
 void MainWindow::showRowSelection()
 {
     const int row = m_fileList->selectedRow();
+    m_pageSelection->setChoiceEnabled(row >= 0);
     if (row >= 0)
         m_pageSelection->showSelection(m_files->entry(row).selection);
 }
@@ -33,11 +36,26 @@ void MainWindow::applyPageListChoice()
         storeSelection(m_pageSelection->selection());
 }
 
+// One choice in the panel applies to every selected row.
 void MainWindow::storeSelection(const PageSelection& selection)
 {
-    const int row = m_fileList->selectedRow();
-    if (row >= 0)
+    for (const int row : m_fileList->selectedRowNumbers())
         m_files->setSelection(row, selection);
+}
+
+void MainWindow::reportRejectedPageList()
+{
+    const int row = m_fileList->selectedRow();
+    QString text = InvalidRangeMsg;
+    if (row >= 0)
+        text += QLatin1Char('\n') + PageCountMsg.arg(m_files->entry(row).totalPages);
+    messageDlg(text, MessageKind::Error, QMessageBox::Ok);
+}
+
+void MainWindow::openOrSay(const QString& path)
+{
+    if (!m_urlOpener(path))
+        messageDlg(NoProgramMsg + path, MessageKind::Error, QMessageBox::Ok);
 }
 
 void MainWindow::browseDestination()
@@ -54,5 +72,5 @@ void MainWindow::openDestinationFolder()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         messageDlg(DestFolderNotExistMsg, MessageKind::Error, QMessageBox::Ok);
     else
-        m_urlOpener(folder);
+        openOrSay(folder);
 }

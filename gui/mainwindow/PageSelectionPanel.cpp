@@ -3,6 +3,7 @@
 #include "CharKeyFilter.h"
 #include "FileListRules.h"
 #include "NamedObject.h"
+#include "PageList.h"
 #include "PageListInput.h"
 
 #include <QFocusEvent>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 PageSelectionPanel::PageSelectionPanel(QWidget* parent)
@@ -18,8 +20,9 @@ PageSelectionPanel::PageSelectionPanel(QWidget* parent)
     , m_pageList(named(new QRadioButton(QStringLiteral("Page"), this), "cb_partPages"))
     , m_pageListEdit(named(new QLineEdit(defaultPageList(), this), "edt_partPages"))
     , m_samples(
-          named(new QLabel(QStringLiteral("List pages(e.g. 3, 5, 7)  or specify a  range\n (2-7)"), this),
-                "lbl_samples")) {
+          named(new QLabel(QStringLiteral("List pages (e.g. 3, 5, 7)\nor a range (e.g. 2-7)"), this),
+                "lbl_samples"))
+    , m_lastValidList(defaultPageList()) {
     setObjectName(QStringLiteral("xpnl_SelectPages"));
     m_samples->setWordWrap(true);
     m_allPages->setChecked(true);
@@ -51,13 +54,17 @@ PageSelection PageSelectionPanel::selection() const
 
 void PageSelectionPanel::showSelection(const PageSelection& selection)
 {
-    QRadioButton* button = selection.isAllPages() ? m_allPages : m_pageList;
-    if (!button->isChecked()) {
-        button->setChecked(true);
-        selection.isAllPages() ? chooseAllPages() : choosePageList();
+    // Showing a row is no edit: nothing may be written back to the rows.
+    const QSignalBlocker quiet(this);
+    (selection.isAllPages() ? m_allPages : m_pageList)->setChecked(true);
+    updateEditEnabled();
+    if (selection.isAllPages()) {
+        fillBlankPageList();
+        return;
     }
-    if (!selection.isAllPages())
-        setPageListText(selection.pageListText());
+    setPageListText(selection.pageListText());
+    if (isPageList(selection.pageListText()))
+        m_lastValidList = selection.pageListText();
 }
 
 void PageSelectionPanel::setPageListText(const QString& text)
@@ -93,9 +100,10 @@ void PageSelectionPanel::choosePageList()
 
 void PageSelectionPanel::checkPageListOnExit()
 {
-    const PageListExit checked = pageListOnExit(m_pageListEdit->text());
+    const PageListExit checked = pageListOnExit(m_pageListEdit->text(), m_lastValidList);
     if (checked.rejected)
         emit pageListRejected();
+    m_lastValidList = checked.text;
     m_pageListEdit->setText(checked.text);
 }
 

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// "Selected Pages": all pages or a page list for the selected file. The
+// "Selected Pages": all pages or a page list for the selected files. The
 // choice stays disabled until the window enables it for a selected row.
 class PageSelectionPanel : public QGroupBox
 {
@@ -20,8 +20,8 @@ public:
     // What the controls say now.
     [[nodiscard]] PageSelection selection() const;
 
-    // Shows a row's selection. Checking a button from here does what a click
-    // on it does; a page list also goes into the edit.
+    // Shows a row's selection without reporting it as edited; a page list
+    // goes into the edit, "All Pages" leaves the edit's text.
     void showSelection(const PageSelection& selection);
     void setPageListText(const QString& text);
     // A blank edit gets the default page list.
@@ -37,7 +37,7 @@ signals:
     // the edit's text applies.
     void pageListChosen();
     // The edit was left with a list that is not acceptable; it then shows
-    // the default list.
+    // the last acceptable list again.
     void pageListRejected();
 
 protected:
@@ -53,4 +53,5 @@ private:
     QRadioButton* m_pageList;
     QLineEdit* m_pageListEdit;
     QLabel* m_samples;
+    QString m_lastValidList;
 };

@@ -17,7 +17,7 @@ namespace {
 QStringList chooseFilesWithDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
-    dialog.setNameFilter(QStringLiteral("Adobe Pdf (*.pdf)"));
+    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
@@ -84,7 +84,10 @@ void PdfFileAdder::loadFolders(const QStringList& folders, bool subFolders, cons
     for (const QString& pdf : droppedPdfs)
         loader->addDroppedPdf(pdf);
     m_progress.openForWork(1, LoadPDFFileMsg);
-    if (!loader->addFound(loader->scanFolders(folders, subFolders))) {
+    const int firstFound = m_files.rowCount();
+    const bool complete = loader->addFound(loader->scanFolders(folders, subFolders));
+    m_files.noteAddedFolders(firstFound, folders);
+    if (!complete) {
         stopAdding();
         return;
     }

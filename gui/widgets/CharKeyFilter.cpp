@@ -15,8 +15,11 @@ bool CharKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *edit = qobject_cast<QLineEdit *>(watched);
-    const QString typed = static_cast<QKeyEvent *>(event)->text();
-    if (edit == nullptr || typed.isEmpty())
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString typed = key->text();
+    // Shortcuts, editing and navigation keys are the edit's own business.
+    const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (edit == nullptr || typed.isEmpty() || !typed.front().isPrint() || shortcut)
         return false;
     return !m_accept(edit->text(), typed.front());
 }

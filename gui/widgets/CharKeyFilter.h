@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// Drops typed characters that a rule rejects, before the edit sees them.
-// Keys that type nothing (arrows, Delete) always pass.
+// Drops typed printable characters that a rule rejects, before the edit
+// sees them. Keys that type nothing printable (arrows, Tab, Delete) and
+// shortcuts (Ctrl+V) always pass.
 class CharKeyFilter : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "DropCandidates.h"
 #include "FileListRules.h"
+#include "FolderStructure.h"
 #include "NewFolderName.h"
 
 #include <QtTest>
@@ -12,8 +13,8 @@ class TestFileListRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void columnWidths_data();
-    void columnWidths();
+    void folderStructure_data();
+    void folderStructure();
     void selectionAfterRemoval_data();
     void selectionAfterRemoval();
     void removeControls_data();
@@ -27,25 +28,30 @@ private slots:
     void dropKeepsLocalFilesOnly();
 };
 
-void TestFileListRules::columnWidths_data()
+void TestFileListRules::folderStructure_data()
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("addedFolders");
+    QTest::addColumn<QString>("addedFolder");
+    QTest::addColumn<QString>("subfolder");
 
-    QTest::newRow("design width") << 518 << QList<int>{175, 80, 135, 130};
-    QTest::newRow("double width") << 1036 << QList<int>{350, 160, 270, 260};
-    // 300 * k / 518 = 101.35, 46.33, 78.19, 75.29
-    QTest::newRow("rounded") << 300 << QList<int>{101, 46, 78, 75};
-    // 7 * 175 / 518 = 2.36; 7 * 80 / 518 = 1.08; 7 * 135 / 518 = 1.82; 7 * 130 / 518 = 1.76
-    QTest::newRow("rounds up as well") << 7 << QList<int>{2, 1, 2, 2};
+    QTest::newRow("directly in the folder") << "/in/a.pdf" << QStringList{"/in"} << "/in" << "";
+    QTest::newRow("below it") << "/in/sub/dir/a.pdf" << QStringList{"/in/"} << "/in" << "sub/dir";
+    QTest::newRow("the deepest folder holds it") << "/in/sub/a.pdf" << QStringList{"/in", "/in/sub"} << "/in/sub"
+                                                 << "";
+    QTest::newRow("a name sharing the folder's start") << "/input/a.pdf" << QStringList{"/in"} << "" << "";
+    QTest::newRow("added by itself") << "/x/a.pdf" << QStringList{} << "" << "";
+    QTest::newRow("the root folder") << "/x/a.pdf" << QStringList{"/"} << "/" << "x";
 }
 
-void TestFileListRules::columnWidths()
+void TestFileListRules::folderStructure()
 {
-    QFETCH(int, width);
-    QFETCH(QList<int>, widths);
-    const auto actual = fileListColumnWidths(width);
-    QCOMPARE(QList<int>(actual.begin(), actual.end()), widths);
+    QFETCH(QString, path);
+    QFETCH(QStringList, addedFolders);
+    QFETCH(QString, addedFolder);
+    QFETCH(QString, subfolder);
+    QCOMPARE(addedFolderOf(path, addedFolders), addedFolder);
+    QCOMPARE(subfolderOf(path, addedFolder), subfolder);
 }
 
 void TestFileListRules::selectionAfterRemoval_data()

@@ -43,17 +43,17 @@ void TestInputFilters::pageListKeyFilter_data()
     QTest::addColumn<bool>("accepted");
 
     QTest::newRow("digit into empty") << "" << QChar(u'7') << true;
-    QTest::newRow("backspace") << "3," << QChar(u'\b') << true;
     QTest::newRow("comma after digit") << "3" << QChar(u',') << true;
     QTest::newRow("hyphen after digit") << "3" << QChar(u'-') << true;
     QTest::newRow("comma into empty") << "" << QChar(u',') << false;
     QTest::newRow("hyphen into empty") << "" << QChar(u'-') << false;
     QTest::newRow("hyphen after comma") << "3," << QChar(u'-') << false;
     QTest::newRow("comma after hyphen") << "3-" << QChar(u',') << false;
-    QTest::newRow("blank") << "3" << QChar(u' ') << false;
+    QTest::newRow("comma after comma and blank") << "3, " << QChar(u',') << false;
+    QTest::newRow("comma into blanks") << "  " << QChar(u',') << false;
+    QTest::newRow("comma after digit and blank") << "3 " << QChar(u',') << true;
+    QTest::newRow("blank") << "3," << QChar(u' ') << true;
     QTest::newRow("letter") << "3" << QChar(u'a') << false;
-    QTest::newRow("paste key (Ctrl+V)") << "3" << QChar(0x16) << false;
-    QTest::newRow("select-all key (Ctrl+A)") << "3" << QChar(0x01) << false;
     QTest::newRow("non-ASCII digit") << "3" << QChar(0x0663) << false;
 }
 
@@ -73,12 +73,15 @@ void TestInputFilters::leavingTheEdit_data()
 
     QTest::newRow("trailing hyphen dropped") << "2-" << "2" << false;
     QTest::newRow("trailing comma dropped") << "3," << "3" << false;
+    QTest::newRow("trailing comma and blank dropped") << "3, " << "3" << false;
     QTest::newRow("valid list kept") << "1,3-5" << "1,3-5" << false;
-    QTest::newRow("empty") << "" << "1-1" << true;
-    QTest::newRow("only a hyphen") << "-" << "1-1" << true;
-    QTest::newRow("one character dropped, rest invalid") << "5--" << "1-1" << true;
-    QTest::newRow("page zero") << "0" << "1-1" << true;
-    QTest::newRow("beyond 9999") << "10000" << "1-1" << true;
+    QTest::newRow("blanks kept inside") << "3, 5, 7" << "3, 5, 7" << false;
+    QTest::newRow("empty keeps the last list") << "" << "2-4" << true;
+    QTest::newRow("blanks only") << "   " << "2-4" << true;
+    QTest::newRow("only a hyphen") << "-" << "2-4" << true;
+    QTest::newRow("one character dropped, rest invalid") << "5--" << "2-4" << true;
+    QTest::newRow("page zero") << "0" << "2-4" << true;
+    QTest::newRow("beyond 9999") << "10000" << "2-4" << true;
 }
 
 void TestInputFilters::leavingTheEdit()
@@ -86,7 +89,7 @@ void TestInputFilters::leavingTheEdit()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QFETCH(bool, rejected);
-    const PageListExit exit = pageListOnExit(text);
+    const PageListExit exit = pageListOnExit(text, QStringLiteral("2-4"));
     QCOMPARE(exit.text, result);
     QCOMPARE(exit.rejected, rejected);
 }

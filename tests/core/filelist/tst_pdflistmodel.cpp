@@ -1,3 +1,5 @@
+#include "FileReport.h"
+#include "MessageTable.h"
 #include "PdfListModel.h"
 
 #include <QAbstractItemModelTester>
@@ -17,6 +19,9 @@ private slots:
     void sortRewritesRowsInPlace();
     void blankSelectionsGetTheDefaultList();
     void captionsAreHeaderData();
+    void resultsFollowTheReports_data();
+    void resultsFollowTheReports();
+    void shownWordsFollowTheLanguage();
 
 private:
     // A file of the given size in the temporary folder, added to the model.
@@ -60,11 +65,12 @@ void TestPdfListModel::rowsShowTheFiles()
     addFile("c.pdf", qint64(3) << 30, 900);
     m_model->setSelection(1, PageSelection::pageList("2-7"));
 
-    QCOMPARE(m_model->columnCount(), 4);
+    QCOMPARE(m_model->columnCount(), 5);
     QCOMPARE(column(ColumnFileName), (QStringList{"a.pdf", "B.pdf", "c.pdf"}));
-    QCOMPARE(column(ColumnSize), (QStringList{"0KB", "1MB", "3072MB"}));
+    QCOMPARE(column(ColumnSize), (QStringList{"1.0 KB", "1.0 MB", "3072.0 MB"}));
     QCOMPARE(column(ColumnTotalPages), (QStringList{"1", "12", "900"}));
     QCOMPARE(column(ColumnSelectedPages), (QStringList{"All Pages", "2-7", "All Pages"}));
+    QCOMPARE(column(ColumnStatus), (QStringList{"", "", ""}));
     QCOMPARE(m_model->entry(2).totalPages, 900);
     QCOMPARE(m_model->entry(2).size, qint64(3) << 30);
     QCOMPARE(m_model->entry(0).path, m_dir->filePath("a.pdf"));
@@ -152,6 +158,62 @@ void TestPdfListModel::captionsAreHeaderData()
     QCOMPARE(header.size(), 1);
     QVERIFY(!m_model->setHeaderData(FileListColumnCount, Qt::Horizontal, QStringLiteral("x")));
     QVERIFY(!m_model->setHeaderData(0, Qt::Vertical, QStringLiteral("x")));
+}
+
+void TestPdfListModel::resultsFollowTheReports_data()
+{
+    QTest::addColumn<bool>("reported");
+    QTest::addColumn<FileOutcome>("outcome");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("converted") << true << FileOutcome::Converted << "" << false << "Converted";
+    QTest::newRow("failed with the library's reason")
+        << true << FileOutcome::CannotOpen << "damaged xref" << false << "Failed: damaged xref";
+    QTest::newRow("failed without a reason") << true << FileOutcome::EmptyOutput << "" << false
+                                             << "Failed: empty output";
+    QTest::newRow("stopped while converting") << true << FileOutcome::Cancelled << "" << true << "Cancelled";
+    QTest::newRow("not started before the stop") << true << FileOutcome::NotStarted << "" << true << "Cancelled";
+    QTest::newRow("taken name skipped") << false << FileOutcome::NotStarted << "" << false << "Skipped";
+    QTest::newRow("unreported in a cancelled run") << false << FileOutcome::NotStarted << "" << true
+                                                   << "Cancelled";
+}
+
+void TestPdfListModel::resultsFollowTheReports()
+{
+    QFETCH(bool, reported);
+    QFETCH(FileOutcome, outcome);
+    QFETCH(QString, reason);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, shown);
+    StatusConvertedMsg = "Converted";
+    StatusFailedMsg = "Failed: %1";
+    StatusSkippedMsg = "Skipped";
+    StatusCancelledMsg = "Cancelled";
+    addFile("a.pdf", 10, 1);
+    FileReport report;
+    report.outcome = outcome;
+    report.reason = reason;
+    report.output = "/out/a.txt";
+    const RowResult result = rowResultOf(reported ? &report : nullptr, cancelled);
+    m_model->setResult(0, result);
+    QCOMPARE(column(ColumnStatus), QStringList{shown});
+    QCOMPARE(result.output, QString(outcome == FileOutcome::Converted ? "/out/a.txt" : ""));
+
+    m_model->clearResults();
+    QCOMPARE(column(ColumnStatus), QStringList{""});
+}
+
+// The rows keep "All Pages" as their marker; only the shown words change.
+void TestPdfListModel::shownWordsFollowTheLanguage()
+{
+    addFile("a.pdf", 10, 1);
+    AllPagesMsg = QString::fromUtf8("全部页面");
+    QCOMPARE(column(ColumnSelectedPages), QStringList{QString::fromUtf8("全部页面")});
+    QVERIFY(m_model->entry(0).selection.isAllPages());
+    AllPagesMsg.clear();
+    QCOMPARE(column(ColumnSelectedPages), QStringList{"All Pages"});
 }
 
 QTEST_GUILESS_MAIN(TestPdfListModel)

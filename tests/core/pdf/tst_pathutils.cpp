@@ -27,8 +27,8 @@ private slots:
     void trailingSlashes();
     void keyAndValueSplitAtTheFirstEquals_data();
     void keyAndValueSplitAtTheFirstEquals();
-    void sizeTextIsTruncatedToKilobytesOrMegabytes_data();
-    void sizeTextIsTruncatedToKilobytesOrMegabytes();
+    void sizeTextHasOneDecimal_data();
+    void sizeTextHasOneDecimal();
     void encodingsKeepEveryCharacter();
     void folderStateTellsBlankWritableMissing();
     void folderStateOfAFolderThatRefusesFiles();
@@ -95,19 +95,20 @@ void PathUtilsTest::keyAndValueSplitAtTheFirstEquals()
     QCOMPARE(getValuePart(line), value);
 }
 
-void PathUtilsTest::sizeTextIsTruncatedToKilobytesOrMegabytes_data()
+void PathUtilsTest::sizeTextHasOneDecimal_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1023") << qint64(1023) << QStringLiteral("0KB");
-    QTest::newRow("1024") << qint64(1024) << QStringLiteral("1KB");
-    QTest::newRow("1048575") << qint64(1048575) << QStringLiteral("1023KB");
-    QTest::newRow("1048576") << qint64(1048576) << QStringLiteral("1MB");
-    QTest::newRow("2097151") << qint64(2097151) << QStringLiteral("1MB");
-    QTest::newRow("3 GiB") << qint64(3) * 1024 * 1024 * 1024 << QStringLiteral("3072MB");
+    QTest::newRow("1023") << qint64(1023) << QStringLiteral("1.0 KB");
+    QTest::newRow("1024") << qint64(1024) << QStringLiteral("1.0 KB");
+    QTest::newRow("1048575") << qint64(1048575) << QStringLiteral("1.0 MB");
+    QTest::newRow("1048500") << qint64(1048500) << QStringLiteral("1023.9 KB");
+    QTest::newRow("1048576") << qint64(1048576) << QStringLiteral("1.0 MB");
+    QTest::newRow("1.3 MiB") << qint64(1363149) << QStringLiteral("1.3 MB");
+    QTest::newRow("3 GiB") << qint64(3) * 1024 * 1024 * 1024 << QStringLiteral("3072.0 MB");
 }
 
-void PathUtilsTest::sizeTextIsTruncatedToKilobytesOrMegabytes()
+void PathUtilsTest::sizeTextHasOneDecimal()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);

@@ -32,6 +32,8 @@ QString message(const QString &key)
         return QStringLiteral("Password");
     if (key == QLatin1String("PasswordContentMsg"))
         return QStringLiteral("Enter the password of ");
+    if (key == QLatin1String("WrongPasswordMsg"))
+        return QStringLiteral("Wrong.");
     return {};
 }
 
@@ -112,7 +114,9 @@ void ProbeTest::wrongThenRightPasswordPromptsTwice()
 
     QCOMPARE(m_process->pageCount(path), 2);
     QCOMPARE(m_prompt.captions, QStringList(2, QStringLiteral("Password")));
-    QCOMPARE(m_prompt.prompts, QStringList(2, QStringLiteral("Enter the password of Report.pdf")));
+    // The second question says why it comes again.
+    QCOMPARE(m_prompt.prompts, (QStringList{QStringLiteral("Enter the password of Report.pdf"),
+                                            QStringLiteral("Wrong.\nEnter the password of Report.pdf")}));
     QCOMPARE(m_process->openOptionsFor(path), QByteArray("password={secret}"));
 }
 

@@ -1,3 +1,4 @@
+#include "ProgramFolders.h"
 #include "ProgramInfo.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ private slots:
     void missingOrUnreadableFileGivesNoRecord();
     void readsEveryKnownKeyFromFile();
     void missingFileTextIsExact();
+    void startUpMakesNoDocumentsFolder();
 };
 
 void TestProgramData::lineRules_data()
@@ -91,6 +93,21 @@ void TestProgramData::missingFileTextIsExact()
 {
     QCOMPARE(missingProgramDataText("/opt/p/data/const.dat"),
              QString("Can't load program data.\n\rCheck file \"/opt/p/data/const.dat\" exists."));
+}
+
+// The destination offered at first start is only named; it is made when
+// the user agrees to convert into it.
+void TestProgramData::startUpMakesNoDocumentsFolder()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const ShellPaths paths = ShellPaths::fromSystem();
+    qputenv("HOME", oldHome);
+    QCOMPARE(paths.documentsFolder, home.filePath("Documents") + '/');
+    QVERIFY(!QFileInfo::exists(home.filePath("Documents")));
+    QVERIFY(!QFileInfo::exists(home.filePath("Pictures")));
 }
 
 QTEST_GUILESS_MAIN(TestProgramData)

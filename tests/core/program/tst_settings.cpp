@@ -122,6 +122,15 @@ void TestSettings::roundTripKeepsHistoryOrderAndFields()
     saved.lastConvertFolder = "/home/u/A";
     saved.lastSelFolder = "/home/u/pdfs";
     saved.isAlwaysShow = false;
+    saved.languageCode = "zh";
+    saved.skinFile = "Midnight.skn";
+    saved.pageMarkers = false;
+    saved.utf16 = true;
+    saved.besideSources = true;
+    saved.keepFolderStructure = true;
+    saved.recogniseText = false;
+    saved.ocrLanguage = "chi_sim";
+    saved.windowGeometry = QByteArray("\x01\xd9\xd0\xcb geometry", 13);
     QVERIFY(writeUserSettings(path, saved));
 
     const UserSettings loaded = readUserSettings(path);
@@ -129,12 +138,28 @@ void TestSettings::roundTripKeepsHistoryOrderAndFields()
     QCOMPARE(loaded.lastConvertFolder, saved.lastConvertFolder);
     QCOMPARE(loaded.lastSelFolder, saved.lastSelFolder);
     QCOMPARE(loaded.isAlwaysShow, false);
+    QCOMPARE(loaded.languageCode, saved.languageCode);
+    QCOMPARE(loaded.skinFile, saved.skinFile);
+    QCOMPARE(loaded.pageMarkers, false);
+    QCOMPARE(loaded.utf16, true);
+    QCOMPARE(loaded.besideSources, true);
+    QCOMPARE(loaded.keepFolderStructure, true);
+    QCOMPARE(loaded.recogniseText, false);
+    QCOMPARE(loaded.ocrLanguage, saved.ocrLanguage);
+    QCOMPARE(loaded.windowGeometry, saved.windowGeometry);
+
+    // A file without the window's choices gives their defaults.
+    const UserSettings defaults = readUserSettings(dir.filePath("missing.ini"));
+    QVERIFY(defaults.pageMarkers && !defaults.utf16 && !defaults.besideSources && defaults.recogniseText);
+    QCOMPARE(defaults.ocrLanguage, QStringLiteral("both"));
+    QVERIFY(defaults.windowGeometry.isEmpty());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("[Folder]\nFolder0=/home/u/A\nFolder1=/home/u/B\nFolder2=/home/u/C\n"));
     QVERIFY(text.contains("[FIsAlwaysShow]\nFIsAlwaysShow=0\n"));
+    QVERIFY(text.contains("Encoding=UTF-16\n"));
 }
 
 void TestSettings::duplicateFolderListedOnceAtLowerKey()

@@ -84,8 +84,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        if (!controller->stopForClose()) {
-            closeAfterConversion = true;
+        const ConversionController::CloseAnswer answer = controller->askToClose();
+        if (answer != ConversionController::CloseAnswer::CloseNow) {
+            closeAfterConversion = answer == ConversionController::CloseAnswer::CloseWhenFinished;
             event->ignore();
         }
     }

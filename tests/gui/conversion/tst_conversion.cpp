@@ -5,9 +5,11 @@
 #include "CompletionDialog.h"
 #include "MessageTable.h"
 #include "PageSelection.h"
+#include "RunSummary.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int ConversionTimeout = 120000;
 
-const QString Summary = QStringLiteral("Convertion Is Completed");
+const QString Summary = QStringLiteral("Conversion Completed");
 
 std::string local(const QString& path)
 {
@@ -34,6 +36,7 @@ QByteArray contents(const QString& path)
 struct SummarySeen
 {
     QString line;
+    QString notices; // empty when the notice box is hidden
     bool full = false;
 };
 
@@ -46,6 +49,8 @@ ModalDialogDriver::Action answerSummary(SummarySeen& seen, const char* button, b
             return;
         }
         seen.line = summary->lbl_info->text();
+        if (!summary->txt_notices->isHidden())
+            seen.notices = summary->txt_notices->toPlainText();
         seen.full = summary->btn_yes->isVisible() && summary->lbl_tip->isVisible();
         summary->cb_alwysShow->setChecked(dontShowAgain);
         summary->findChild<QPushButton*>(QString::fromLatin1(button))->click();
@@ -76,7 +81,13 @@ private slots:
     void yesOnTheStopQuestionStopsTheBatch();
     void summaryYesOpensTheFolder();
     void dontShowAgainSwitchesSummariesOff();
-    void closingDuringConversionWaitsForTheWorker();
+    void closingDuringConversionAsksFirst();
+    void summaryLines_data();
+    void summaryLines();
+    void noticeLines_data();
+    void noticeLines();
+    void filesWithoutTextAreNamed_data();
+    void filesWithoutTextAreNamed();
     void destroyingDuringConversionStopsTheWorker();
 
 private:
@@ -97,6 +108,11 @@ void ConversionTest::initTestCase()
         *entry.text = QString::fromLatin1(entry.key);
     ConvertingMsg = QStringLiteral("Converting...");
     ConvertedMsg = QStringLiteral(" files converted");
+    SkippedCountMsg = QStringLiteral(", %1 skipped");
+    RunCancelledMsg = QStringLiteral(", cancelled");
+    FailedPagesMsg = QStringLiteral("%1: %2 pages could not be read (%3)");
+    NoTextFoundMsg = QStringLiteral("%1: no text found");
+    NoTextLayerMsg = QStringLiteral("%1: no text layer; OCR off");
 }
 
 void ConversionTest::init()
@@ -279,7 +295,7 @@ void ConversionTest::cancelInSameNameDialogConvertsNothing()
 
     convertAndWait();
 
-    QCOMPARE(seen.line, QStringLiteral("0/3 files converted"));
+    QCOMPARE(seen.line, QStringLiteral("0/3 files converted, cancelled"));
     QVERIFY(!seen.full);
     QVERIFY(!QFileInfo::exists(out("a.txt")));
     QCOMPARE(contents(out("b.txt")), QByteArray("kept"));
@@ -301,7 +317,7 @@ void ConversionTest::clickDuringBuildStartsNoSecondConversion()
     QTest::qWait(200);
 
     QCOMPARE(m_driver->answeredTexts(), (QStringList{QStringLiteral("SourceFileNotExistMsg"), Summary}));
-    QCOMPARE(seen.line, QStringLiteral("1/2 files converted"));
+    QCOMPARE(seen.line, QStringLiteral("1/2 files converted, 1 skipped"));
     // A missing source takes no step: the gauge ends short of its maximum.
     QCOMPARE(m_window->progress->sg_progress->value(), 1);
 }
@@ -326,7 +342,7 @@ void ConversionTest::cancelDuringBuildConvertsNothing()
 
     QCOMPARE(m_driver->answeredTexts().mid(0, 2), (QStringList{QStringLiteral("SourceFileNotExistMsg"),
                                                               QStringLiteral("Are you sure you want to stop converting?")}));
-    QCOMPARE(seen.line, QStringLiteral("0/2 files converted"));
+    QCOMPARE(seen.line, QStringLiteral("0/2 files converted, 1 skipped, cancelled"));
     QCOMPARE(contents(out("a.txt")), QByteArray("kept"));
 }
 
@@ -384,7 +400,7 @@ void ConversionTest::yesOnTheStopQuestionStopsTheBatch()
     QCOMPARE(m_driver->answeredTexts().value(0), QStringLiteral("Are you sure you want to stop converting?"));
     const int converted = m_window->lastConverted;
     QVERIFY(converted < 2);
-    QCOMPARE(seen.line, QString::number(converted) + QStringLiteral("/3 files converted"));
+    QCOMPARE(seen.line, QString::number(converted) + QStringLiteral("/3 files converted, cancelled"));
     QVERIFY(!QFileInfo::exists(out("3.txt")));
     // The file the stop interrupted leaves no partial text behind.
     if (converted == 0)
@@ -416,7 +432,7 @@ void ConversionTest::dontShowAgainSwitchesSummariesOff()
     QVERIFY(m_window->controlsEnabled);
 }
 
-void ConversionTest::closingDuringConversionWaitsForTheWorker()
+void ConversionTest::closingDuringConversionAsksFirst()
 {
     constexpr int pages = 1500;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
@@ -424,15 +440,26 @@ void ConversionTest::closingDuringConversionWaitsForTheWorker()
 
     m_window->convert();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out("1.txt")).size() > 64, ConversionTimeout);
+    // No: the run goes on and the window stays.
+    m_driver->answerMessageBox(QMessageBox::No);
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
-    // The window closes itself once the worker has finished; no summary.
+    QVERIFY(m_window->controller->isBusy());
+    // Yes: the window closes itself once the worker has stopped; no summary.
+    m_driver->answerMessageBox(QMessageBox::Yes);
+    QVERIFY(!m_window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), ConversionTimeout);
     QVERIFY(!m_window->controller->isBusy());
     m_window.reset();
 
+    const QString question = QStringLiteral("Are you sure you want to stop converting?");
+    QCOMPARE(m_driver->answeredTexts(), QStringList({question, question}));
     QVERIFY(!QFileInfo::exists(out("3.txt")));
-    QVERIFY(m_driver->answeredTexts().isEmpty());
+    // Only whole texts are left: no partial or temporary file.
+    const QStringList left = QDir(m_dir->filePath(QStringLiteral("out")))
+                                 .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : left)
+        QVERIFY2(name == "1.txt" || name == "2.txt", qPrintable(name));
 }
 
 void ConversionTest::destroyingDuringConversionStopsTheWorker()
@@ -449,6 +476,117 @@ void ConversionTest::destroyingDuringConversionStopsTheWorker()
     QVERIFY(!QFileInfo::exists(out("3.txt")));
     QTest::qWait(50);
     QVERIFY(m_driver->answeredTexts().isEmpty());
+}
+
+Q_DECLARE_METATYPE(std::vector<FileReport>)
+
+namespace {
+
+FileReport reportOf(const QString& source, FileOutcome outcome, int failedPages = 0, const QString& reason = {},
+                    int textlessPages = 0)
+{
+    FileReport report;
+    report.source = source;
+    report.outcome = outcome;
+    report.failedPages = failedPages;
+    report.reason = reason;
+    report.textlessPages = textlessPages;
+    return report;
+}
+
+} // namespace
+
+void ConversionTest::summaryLines_data()
+{
+    QTest::addColumn<std::vector<FileReport>>("reports");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("skippedBefore");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("line");
+
+    const FileReport done = reportOf("/in/a.pdf", FileOutcome::Converted);
+    QTest::newRow("all converted") << std::vector<FileReport>{done, done} << 2 << 0 << false
+                                   << "2/2 files converted";
+    QTest::newRow("one failed") << std::vector<FileReport>{done, reportOf("/in/b.pdf", FileOutcome::CannotOpen)}
+                                << 2 << 0 << false << "1/2 files converted";
+    QTest::newRow("taken name skipped by the runner")
+        << std::vector<FileReport>{done, reportOf("/in/b.pdf", FileOutcome::SkippedExisting)} << 2 << 0 << false
+        << "1/2 files converted, 1 skipped";
+    QTest::newRow("left out before the run") << std::vector<FileReport>{done} << 3 << 2 << false
+                                             << "1/3 files converted, 2 skipped";
+    QTest::newRow("cancelled") << std::vector<FileReport>{done, reportOf("/in/b.pdf", FileOutcome::NotStarted)}
+                               << 2 << 0 << true << "1/2 files converted, cancelled";
+}
+
+void ConversionTest::summaryLines()
+{
+    QFETCH(std::vector<FileReport>, reports);
+    QFETCH(int, total);
+    QFETCH(int, skippedBefore);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, line);
+    QCOMPARE(runSummaryLine(tallyRun(reports, total, skippedBefore, cancelled)), line);
+}
+
+void ConversionTest::noticeLines_data()
+{
+    QTest::addColumn<std::vector<FileReport>>("reports");
+    QTest::addColumn<bool>("recognising");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("nothing to say") << std::vector<FileReport>{reportOf("/in/a.pdf", FileOutcome::Converted)}
+                                    << true << QStringList{};
+    QTest::newRow("unread pages with their reason")
+        << std::vector<FileReport>{reportOf("/in/a.pdf", FileOutcome::Converted, 3, "damaged stream")} << true
+        << QStringList{"a.pdf: 3 pages could not be read (damaged stream)"};
+    QTest::newRow("no text, recognition on")
+        << std::vector<FileReport>{reportOf("/in/scan.pdf", FileOutcome::Converted, 0, {}, 2)} << true
+        << QStringList{"scan.pdf: no text found"};
+    QTest::newRow("no text, recognition off")
+        << std::vector<FileReport>{reportOf("/in/scan.pdf", FileOutcome::Converted, 0, {}, 2)} << false
+        << QStringList{"scan.pdf: no text layer; OCR off"};
+    QTest::newRow("a placeholder in a name stays")
+        << std::vector<FileReport>{reportOf("/in/%2 %1.pdf", FileOutcome::Converted, 1, "x")} << true
+        << QStringList{"%2 %1.pdf: 1 pages could not be read (x)"};
+}
+
+void ConversionTest::noticeLines()
+{
+    QFETCH(std::vector<FileReport>, reports);
+    QFETCH(bool, recognising);
+    QFETCH(QStringList, lines);
+    QCOMPARE(runNoticeLines(reports, recognising), lines);
+}
+
+void ConversionTest::filesWithoutTextAreNamed_data()
+{
+    QTest::addColumn<bool>("recognising");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("recognition off") << false << "blank.pdf: no text layer; OCR off";
+    QTest::newRow("recognition on") << true << "blank.pdf: no text found";
+}
+
+// A real page without any text, through the converter (and Tesseract when
+// recognition is on).
+void ConversionTest::filesWithoutTextAreNamed()
+{
+    QFETCH(bool, recognising);
+    QFETCH(QString, notice);
+    addRow(pdf(QStringLiteral("in/a.pdf")));
+    const QString blank = m_dir->filePath(QStringLiteral("in/blank.pdf"));
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"Some text"}, {}};
+    QVERIFY(fixture::writePdf(local(blank), drawing));
+    addRow(blank);
+    for (ConversionJob& row : m_window->rows)
+        row.recognition = {recognising ? RecognitionMode::Auto : RecognitionMode::Never, {}};
+    m_window->controller->setRecognisesText(recognising);
+    SummarySeen seen;
+    m_driver->enqueue(answerSummary(seen, "btn_no"));
+    convertAndWait();
+    QCOMPARE(seen.line, QStringLiteral("2/2 files converted"));
+    QCOMPARE(seen.notices, notice);
 }
 
 QTEST_MAIN(ConversionTest)

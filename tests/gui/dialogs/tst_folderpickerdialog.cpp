@@ -44,7 +44,9 @@ private slots:
     void readOnlyFolderDisablesNewFolder();
     void startPathIsNormalisedEvenOnCancel();
     void okReturnsTheFolderAndTheBox();
+    void missingStartFolderOpensAtPictures_data();
     void missingStartFolderOpensAtPictures();
+    void typedPathSelectsTheFolder();
 
 private:
     QTemporaryDir m_home; // the pictures fallback lies inside it
@@ -181,14 +183,48 @@ void TestFolderPickerDialog::okReturnsTheFolderAndTheBox()
     QVERIFY(driver.unexpectedTexts().isEmpty());
 }
 
+void TestFolderPickerDialog::missingStartFolderOpensAtPictures_data()
+{
+    QTest::addColumn<bool>("picturesExist");
+    QTest::addColumn<QString>("opensAt");
+
+    QTest::newRow("pictures folder there") << true << "Pictures";
+    QTest::newRow("no pictures folder: home, nothing made") << false << "";
+}
+
 void TestFolderPickerDialog::missingStartFolderOpensAtPictures()
 {
+    QFETCH(bool, picturesExist);
+    QFETCH(QString, opensAt);
+    QDir(m_home.filePath("Pictures")).removeRecursively();
+    if (picturesExist)
+        QVERIFY(QDir(m_home.path()).mkdir("Pictures"));
     QString path = m_home.filePath("no/such/folder");
     bool traverse = false;
     ModalDialogDriver driver;
     whenPickerOpens(driver, [](FolderPickerDialog &dialog) { dialog.btn_ok->click(); });
     QVERIFY(selectFolder(nullptr, path, traverse, "Pick", ShowNewFolder | ShowOk | ShowCancel));
-    QCOMPARE(path, m_home.filePath("Pictures"));
+    QCOMPARE(path, QDir::cleanPath(m_home.filePath(opensAt)));
+    QCOMPARE(QFileInfo::exists(m_home.filePath("Pictures")), picturesExist);
+}
+
+void TestFolderPickerDialog::typedPathSelectsTheFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a/b"));
+    QString path = dir.path();
+    bool traverse = false;
+    ModalDialogDriver driver;
+    QString shownAtStart;
+    whenPickerOpens(driver, [&](FolderPickerDialog &dialog) {
+        shownAtStart = dialog.edt_path->text();
+        dialog.edt_path->clear();
+        QTest::keyClicks(dialog.edt_path, dir.filePath("a/b"));
+        QTest::keyClick(dialog.edt_path, Qt::Key_Return);
+    });
+    QVERIFY(selectFolder(nullptr, path, traverse, "Pick", ShowNewFolder | ShowOk | ShowCancel));
+    QCOMPARE(shownAtStart, dir.path());
+    QCOMPARE(path, dir.filePath("a/b"));
 }
 
 QTEST_MAIN(TestFolderPickerDialog)

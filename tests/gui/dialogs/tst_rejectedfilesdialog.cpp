@@ -40,8 +40,8 @@ void TestRejectedFilesDialog::labelFollowsTheNumberOfFiles_data()
     QTest::addColumn<QStringList>("password");
     QTest::addColumn<QString>("label");
 
-    const QString one = QStringLiteral("Can't add this pdf to pdf list.");
-    const QString many = QStringLiteral("Can't add these PDF to PDF list.");
+    const QString one = QStringLiteral("This PDF file cannot be added to the list.");
+    const QString many = QStringLiteral("These PDF files cannot be added to the list.");
     QTest::newRow("one existing") << QStringList{"/a.pdf"} << QStringList{} << QStringList{} << one;
     QTest::newRow("one password") << QStringList{} << QStringList{} << QStringList{"/a.pdf"} << one;
     QTest::newRow("two of different kinds") << QStringList{"/a.pdf"} << QStringList{"/b.pdf"} << QStringList{}
@@ -68,7 +68,7 @@ void TestRejectedFilesDialog::rowsKeepTheOrderOfTheReasons()
     const QList<QStringList> expected{{"/e1.pdf", "Existing pdf"},
                                       {"/e2.pdf", "Existing pdf"},
                                       {"/bad.pdf", "Invalid pdf"},
-                                      {"/locked.pdf", "Invalid Password"}};
+                                      {"/locked.pdf", "No password given"}};
     QCOMPARE(rowsOf(dialog.lv1), expected);
     QCOMPARE(dialog.lv1->headerItem()->text(0), QStringLiteral("File name"));
     QCOMPARE(dialog.lv1->headerItem()->text(1), QStringLiteral("Type"));

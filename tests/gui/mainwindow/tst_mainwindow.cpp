@@ -3,7 +3,9 @@
 #include "WindowChild.h"
 #include "AboutDialog.h"
 #include "CompletionDialog.h"
+#include "FileListColumn.h"
 #include "FileListView.h"
+#include "PdfListModel.h"
 #include "RejectedFilesDialog.h"
 #include "LanguageFile.h"
 #include "LanguageManager.h"
@@ -15,6 +17,7 @@
 #include "SkinFile.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -76,6 +80,9 @@ private slots:
     void brokenDefaultSkinIsToldOnceAndLeavesTheLook();
     void exitDoesNotSaveButCloseDoes();
     void settingsComeBackIntoControls();
+    void choicesComeBackAfterRestart();
+    void shortcutsReachTheirCommands_data();
+    void shortcutsReachTheirCommands();
     void resizeKeepsThePanelRule_data();
     void resizeKeepsThePanelRule();
     void webLinkFailuresNameTheirAddress();
@@ -260,7 +267,7 @@ void TestMainWindow::startsWithoutEnglish()
     // The designed texts stay.
     QCOMPARE(child<QGroupBox>(*form, "xpnl_SelectPages")->title(), QString("Selected Pages"));
     QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
-             QString("File Name|Size|Total Pages|Selected Pages"));
+             QString("File Name|Size|Total Pages|Selected Pages|Status"));
     QCOMPARE(languageCodes(*form), QStringList{"zh"});
 }
 
@@ -287,12 +294,28 @@ void TestMainWindow::languageSwitchRelabelsWindowsAndTable()
     QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString::fromUtf8("全部页面"));
     QCOMPARE(child<QMenu>(*form, "File1")->title(), QString::fromUtf8("文件(&F)"));
     QCOMPARE(child<FileListView>(*form, "sklv_FileList")->columnCaptions(),
-             QString::fromUtf8("文件名|大小|总页数|所选页面"));
+             QString::fromUtf8("文件名|大小|总页数|所选页面|状态"));
+    // The menu marks the language that is on.
+    QVERIFY(languageItem(*form, "zh")->isChecked());
+    QVERIFY(!languageItem(*form, "en")->isChecked());
     QCOMPARE(about.lbl_homepage->text(), QString::fromUtf8("主页："));
     QCOMPARE(ConvertingMsg, QString::fromUtf8("正在转换..."));
+    // Words the rows and the rejected files show follow the language.
+    RejectedFilesDialog rejected(form.get());
+    rejected.fillFileList({}, {}, {"/in/locked.pdf"});
+    QCOMPARE(rejected.lv1->topLevelItem(0)->text(1), QString::fromUtf8("未提供密码"));
+    QCOMPARE(rejected.lbl_fileList->text(), QString::fromUtf8("无法将此 PDF 文件添加到列表。"));
+    QTemporaryDir pdfs;
+    QFile listed(pdfs.filePath("a.pdf"));
+    QVERIFY(listed.open(QIODevice::WriteOnly));
+    listed.close();
+    auto* files = form->findChild<PdfListModel*>();
+    files->addFile(listed.fileName(), 3);
+    QCOMPARE(files->index(0, ColumnSelectedPages).data().toString(), QString::fromUtf8("全部页面"));
 
     languageItem(*form, "en")->trigger();
     QCOMPARE(child<QRadioButton>(*form, "cb_allPages")->text(), QString("All Pages"));
+    QCOMPARE(files->index(0, ColumnSelectedPages).data().toString(), QString("All Pages"));
     QCOMPARE(about.lbl_homepage->text(), QString("Homepage:"));
     QCOMPARE(ConvertingMsg, QString("Converting..."));
     QVERIFY(m_driver->unexpectedTexts().isEmpty());
@@ -333,6 +356,78 @@ void TestMainWindow::exitDoesNotSaveButCloseDoes()
     const QByteArray saved = readAll(fixture.settingsFile());
     QVERIFY(saved.contains("FIsAlwaysShow=0"));
     QVERIFY(saved.contains("LastConvertFolder=" + fixture.paths().documentsFolder.toUtf8()));
+}
+
+void TestMainWindow::choicesComeBackAfterRestart()
+{
+    ProgramFolderFixture fixture;
+    {
+        const auto form = fixture.start();
+        QVERIFY(child<QAction>(*form, "skin_2010Silver_Aero")->isChecked());
+        child<QComboBox>(*form, "cbb_Encode")->setCurrentIndex(1);
+        child<QCheckBox>(*form, "cb_writePageInfo")->setChecked(false);
+        child<QCheckBox>(*form, "cb_originalFolder")->click();
+        child<QCheckBox>(*form, "cb_ocr")->setChecked(false);
+        child<QComboBox>(*form, "cbb_ocrLanguage")->setCurrentIndex(1);
+        child<QAction>(*form, "skin_Midnight")->trigger();
+        languageItem(*form, "zh")->trigger();
+        form->show();
+        form->setGeometry(QRect(40, 50, 800, 640));
+        QVERIFY(form->close());
+    }
+    const QString midnight = QString::fromUtf8(readAll(fixture.programFile("skin/Midnight.skn")));
+    qApp->setStyleSheet({});
+    langManager().setLanguageCode("en");
+
+    const auto form = fixture.start();
+    QCOMPARE(child<QComboBox>(*form, "cbb_Encode")->currentIndex(), 1);
+    QVERIFY(!child<QCheckBox>(*form, "cb_writePageInfo")->isChecked());
+    QVERIFY(child<QCheckBox>(*form, "cb_originalFolder")->isChecked());
+    QVERIFY(!child<QComboBox>(*form, "Edit_Dir")->isEnabled());
+    QVERIFY(!child<QCheckBox>(*form, "cb_ocr")->isChecked());
+    QVERIFY(!child<QComboBox>(*form, "cbb_ocrLanguage")->isEnabled());
+    QCOMPARE(child<QComboBox>(*form, "cbb_ocrLanguage")->currentIndex(), 1);
+    QCOMPARE(QFileInfo(form->skinPath()).fileName(), QString("Midnight.skn"));
+    QVERIFY(child<QAction>(*form, "skin_Midnight")->isChecked());
+    QVERIFY(!child<QAction>(*form, "skin_2010Silver_Aero")->isChecked());
+    QVERIFY(!qApp->styleSheet().isEmpty() && midnight.contains(qApp->styleSheet().left(40)));
+    QCOMPARE(langManager().languageCode(), QString("zh"));
+    QVERIFY(languageItem(*form, "zh")->isChecked());
+    QCOMPARE(form->size(), QSize(800, 640));
+    langManager().setLanguageCode("en");
+}
+
+void TestMainWindow::shortcutsReachTheirCommands_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("add files") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Add2";
+    QTest::newRow("add folder") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) << "AddFolder2";
+    QTest::newRow("remove") << QKeySequence(QKeySequence::Delete) << "mmi_Remove";
+    QTest::newRow("convert") << QKeySequence(Qt::CTRL | Qt::Key_Return) << "mi_Convert";
+    QTest::newRow("exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "mi_Exit";
+    QTest::newRow("help") << QKeySequence(Qt::Key_F1) << "Help2";
+}
+
+// Keys pressed in the file list trigger the menu items; the items' own
+// commands are cut off, so only the routing is seen.
+void TestMainWindow::shortcutsReachTheirCommands()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, item);
+    ProgramFolderFixture fixture;
+    const auto form = fixture.start();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* command = child<QAction>(*form, item.toLatin1().constData());
+    QObject::disconnect(command, &QAction::triggered, nullptr, nullptr);
+    command->setEnabled(true);
+    QSignalSpy triggered(command, &QAction::triggered);
+    FileListView* list = child<FileListView>(*form, "sklv_FileList");
+    list->setFocus();
+    QTest::keySequence(list, keys);
+    QCOMPARE(triggered.count(), 1);
 }
 
 void TestMainWindow::settingsComeBackIntoControls()

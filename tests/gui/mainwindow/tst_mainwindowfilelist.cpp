@@ -3,6 +3,8 @@
 #include "ProgramFolderFixture.h"
 #include "ConvertButton.h"
 #include "ConvertPanel.h"
+#include "FileListColumn.h"
+#include "OutputOptionsPanel.h"
 #include "PdfListModel.h"
 #include "WindowChild.h"
 #include "FileListView.h"
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -155,14 +158,21 @@ private slots:
     void dropTakesPdfsAndFolders();
     void cancelDuringFolderLoadKeepsWhatWasAdded();
     void pageSelectionFollowsTheSelectedRow();
+    void panelFollowsTheCurrentRow_data();
+    void panelFollowsTheCurrentRow();
+    void severalRowsShareOneChoice();
     void leavingThePageEditChecksTheList();
     void recentFoldersKeepEightNewest();
     void removeMovesTheSelection();
     void enablingRulesOfTheListCommands();
     void sortingRewritesRowsWithTheirSelections();
     void saveInSameFolderDisablesTheDestination();
-    void columnsKeepTheirShares();
+    void nameColumnTakesTheSpareWidth();
     void conversionTakesTheListAndPanels();
+    void foldersNoProgramOpensAreTold();
+    void keptFolderStructureMirrorsTheSources();
+    void recognitionChoiceReachesTheJobs_data();
+    void recognitionChoiceReachesTheJobs();
 
 private:
     QString writePdf(const QString &name, int pages, const std::string &password = {});
@@ -244,9 +254,9 @@ void TestMainWindowFileList::rejectedFilesAreReportedTogether()
     child<QAction>(*m_form, "Add2")->trigger();
 
     const QList<QStringList> expected{
-        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "Invalid Password"}};
+        {listed, "Existing pdf"}, {broken, "Invalid pdf"}, {locked, "No password given"}};
     QCOMPARE(rows, expected);
-    QCOMPARE(label, QStringLiteral("Can't add these PDF to PDF list."));
+    QCOMPARE(label, QStringLiteral("These PDF files cannot be added to the list."));
     QCOMPARE(namesOf(listOf(*m_form)), QStringList{"listed.pdf"});
 }
 
@@ -269,7 +279,7 @@ void TestMainWindowFileList::dropTakesPdfsAndFolders()
 
     QCOMPARE(m_driver->answeredTexts().size(), 3);
     QCOMPARE(rows, (QList<QStringList>{{locked, "Existing pdf"}}));
-    QCOMPARE(label, QStringLiteral("Can't add this pdf to pdf list."));
+    QCOMPARE(label, QStringLiteral("This PDF file cannot be added to the list."));
     QCOMPARE(namesOf(listOf(*m_form)), (QStringList{"locked.pdf", "a.pdf", "b.pdf"}));
     QCOMPARE(cell(listOf(*m_form), 2, 2), QStringLiteral("4"));
 }
@@ -313,14 +323,13 @@ void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
     clickRow(*m_form, 0);
-    QTest::mouseMove(listOf(*m_form).viewport(), QPoint(10, 10));
     QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isEnabled());
     QTest::mouseClick(child<QRadioButton>(*m_form, "cb_partPages"), Qt::LeftButton);
     QVERIFY(child<QLineEdit>(*m_form, "edt_partPages")->isEnabled());
     QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
 
     child<QLineEdit>(*m_form, "edt_partPages")->clear();
-    QTest::keyClicks(child<QLineEdit>(*m_form, "edt_partPages"), ",3 ,-5a");
+    QTest::keyClicks(child<QLineEdit>(*m_form, "edt_partPages"), ",3,-5a");
     QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
     QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("3,5"));
 
@@ -336,6 +345,78 @@ void TestMainWindowFileList::pageSelectionFollowsTheSelectedRow()
     clickRow(*m_form, 0);
     QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isChecked());
     QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("3,5"));
+}
+
+Q_DECLARE_METATYPE(std::function<void(MainWindow &)>)
+
+void TestMainWindowFileList::panelFollowsTheCurrentRow_data()
+{
+    using Move = std::function<void(MainWindow &)>;
+    QTest::addColumn<Move>("moveToSecondRow");
+
+    QTest::newRow("mouse") << Move([](MainWindow &form) { clickRow(form, 1); });
+    QTest::newRow("keyboard") << Move([](MainWindow &form) {
+        listOf(form).setFocus();
+        QTest::keyClick(&listOf(form), Qt::Key_Down);
+    });
+    QTest::newRow("program") << Move([](MainWindow &form) { listOf(form).selectRow(1); });
+}
+
+// However a row becomes current, the panel shows its choice and typing
+// edits that row; with no row the panel is off.
+void TestMainWindowFileList::panelFollowsTheCurrentRow()
+{
+    QFETCH(std::function<void(MainWindow &)>, moveToSecondRow);
+    const QStringList paths{writePdf("a.pdf", 9), writePdf("b.pdf", 9)};
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    filesOf(*m_form).setSelection(1, PageSelection::pageList("2-4"));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *allPages = child<QRadioButton>(*m_form, "cb_allPages");
+    auto *edit = child<QLineEdit>(*m_form, "edt_partPages");
+    QVERIFY(!allPages->isEnabled());
+
+    listOf(*m_form).selectRow(0);
+    QVERIFY(allPages->isEnabled() && allPages->isChecked());
+    QVERIFY(!edit->isEnabled());
+
+    moveToSecondRow(*m_form);
+    QCOMPARE(listOf(*m_form).selectedRow(), 1);
+    QVERIFY(child<QRadioButton>(*m_form, "cb_partPages")->isChecked());
+    QCOMPARE(edit->text(), QStringLiteral("2-4"));
+    QTest::keyClicks(edit, ",7");
+    QCOMPARE(cell(listOf(*m_form), 1, 3), QStringLiteral("2-4,7"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("All Pages"));
+
+    child<QAction>(*m_form, "mmi_RemoveAll")->trigger();
+    QVERIFY(!allPages->isEnabled());
+    QVERIFY(!child<QRadioButton>(*m_form, "cb_partPages")->isEnabled());
+    QVERIFY(!edit->isEnabled());
+}
+
+void TestMainWindowFileList::severalRowsShareOneChoice()
+{
+    QStringList paths;
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf"})
+        paths.append(writePdf(name, 5));
+    m_form->setFileChooser([&] { return paths; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    FileListView &view = listOf(*m_form);
+    view.selectRow(0);
+    view.selectionModel()->select(view.model()->index(2, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(view.selectedRowNumbers(), (QList<int>{0, 2}));
+
+    child<QRadioButton>(*m_form, "cb_partPages")->click();
+    child<QLineEdit>(*m_form, "edt_partPages")->setText("2-3");
+    QCOMPARE(rowsOf(view).value(0).value(3), QStringLiteral("2-3"));
+    QCOMPARE(rowsOf(view).value(1).value(3), QStringLiteral("All Pages"));
+    QCOMPARE(rowsOf(view).value(2).value(3), QStringLiteral("2-3"));
+
+    child<QToolButton>(*m_form, "btn_Remove")->click();
+    QCOMPARE(namesOf(view), QStringList{"b.pdf"});
+    QCOMPARE(view.selectedRow(), 0);
 }
 
 void TestMainWindowFileList::leavingThePageEditChecksTheList()
@@ -362,9 +443,12 @@ void TestMainWindowFileList::leavingThePageEditChecksTheList()
     child<QLineEdit>(*m_form, "edt_partPages")->clear();
     m_driver->answerMessageBox(QMessageBox::Ok);
     leave(child<QLineEdit>(*m_form, "edt_partPages"));
-    QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg});
-    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("1-1"));
-    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("1-1"));
+    // The refusal says why, with the file's page count, and the last
+    // acceptable list comes back.
+    QCOMPARE(m_driver->answeredTexts(), QStringList{InvalidRangeMsg + "\n" + PageCountMsg.arg(2)});
+    QCOMPARE(PageCountMsg.arg(2), QStringLiteral("This file has 2 pages."));
+    QCOMPARE(child<QLineEdit>(*m_form, "edt_partPages")->text(), QStringLiteral("2"));
+    QCOMPARE(cell(listOf(*m_form), 0, 3), QStringLiteral("2"));
 
     child<QLineEdit>(*m_form, "edt_partPages")->setText("1--3");
     QVERIFY(!allSelectionsValid(filesOf(*m_form).entries()));
@@ -397,6 +481,9 @@ void TestMainWindowFileList::removeMovesTheSelection()
     m_form->setFileChooser([&] { return paths; });
     child<QToolButton>(*m_form, "btn_Add")->click();
     FileListView &view = listOf(*m_form);
+    // Delete is the window's shortcut, so the window must be active.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
     setCurrentRow(view, 1);
     child<QToolButton>(*m_form, "btn_Remove")->click();
@@ -492,15 +579,31 @@ void TestMainWindowFileList::saveInSameFolderDisablesTheDestination()
     QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->currentText(), QStringLiteral("/tmp/x"));
 }
 
-void TestMainWindowFileList::columnsKeepTheirShares()
+void TestMainWindowFileList::nameColumnTakesTheSpareWidth()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    listOf(*m_form).resize(518, 200);
-    QList<int> widths;
-    for (int column = 0; column < 4; ++column)
-        widths.append(listOf(*m_form).columnWidth(column));
-    QCOMPARE(widths, (QList<int>{175, 80, 135, 130}));
+    FileListView &view = listOf(*m_form);
+    const auto spareWidthIsTheNames = [&view] {
+        int others = 0;
+        for (int column = 1; column < view.model()->columnCount(); ++column) {
+            others += view.columnWidth(column);
+            // Each other column shows at least its caption.
+            const QString caption = view.model()->headerData(column, Qt::Horizontal).toString();
+            if (view.columnWidth(column) < view.fontMetrics().horizontalAdvance(caption))
+                return false;
+        }
+        return view.columnWidth(0) == view.viewport()->width() - others;
+    };
+    QVERIFY(spareWidthIsTheNames());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+
+    const QString a = writePdf(QString(60, u'x') + ".pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    m_form->resize(m_form->width() + 120, m_form->height());
+    QTRY_VERIFY(spareWidthIsTheNames());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
 }
 
 void TestMainWindowFileList::conversionTakesTheListAndPanels()
@@ -531,6 +634,86 @@ void TestMainWindowFileList::conversionTakesTheListAndPanels()
     QVERIFY(b.contains("Page 2") && b.contains("Page 3") && !b.contains("Page 1"));
     QCOMPARE(child<QComboBox>(*m_form, "Edit_Dir")->itemText(0), destination);
     QCOMPARE(m_form->lastConvertFolder(), destination);
+
+    // Each row tells its result; activating a converted row opens its text.
+    QCOMPARE(cell(listOf(*m_form), 0, ColumnStatus), StatusConvertedMsg);
+    QCOMPARE(cell(listOf(*m_form), 1, ColumnStatus), QStringLiteral("Converted"));
+    QStringList opened;
+    m_form->setUrlOpener([&opened](const QString &address) {
+        opened.append(address);
+        return true;
+    });
+    emit listOf(*m_form).activated(listOf(*m_form).model()->index(1, 0));
+    QCOMPARE(opened, QStringList{destination + "/b.txt"});
+}
+
+void TestMainWindowFileList::foldersNoProgramOpensAreTold()
+{
+    const QString a = writePdf("in/a.pdf", 1);
+    m_form->setFileChooser([&] { return QStringList{a}; });
+    child<QToolButton>(*m_form, "btn_Add")->click();
+    listOf(*m_form).selectRow(0);
+    m_form->setUrlOpener([](const QString &) { return false; });
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(m_pdfs->path());
+
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    child<QPushButton>(*m_form, "btn_openDir")->click();
+    m_driver->answerMessageBox(QMessageBox::Ok);
+    child<QAction>(*m_form, "pmi_OpenPdfFolder")->trigger();
+    QCOMPARE(m_driver->answeredTexts(),
+             (QStringList{NoProgramMsg + m_pdfs->path(), NoProgramMsg + QFileInfo(a).path()}));
+}
+
+// Two a.pdf in different folders would clash in one destination folder.
+void TestMainWindowFileList::keptFolderStructureMirrorsTheSources()
+{
+    writePdf("tree/a.pdf", 1);
+    writePdf("tree/sub/b.pdf", 1);
+    writePdf("tree/sub/deeper/a.pdf", 1);
+    const QString tree = m_pdfs->filePath("tree");
+    m_driver->enqueue([tree](QWidget *dialog) {
+        auto *picker = qobject_cast<FolderPickerDialog *>(dialog);
+        picker->selectPath(tree);
+        picker->cb_traverse->setChecked(true);
+        picker->btn_ok->click();
+    });
+    child<QAction>(*m_form, "AddFolder2")->trigger();
+    QCOMPARE(rowCount(listOf(*m_form)), 3);
+    const QString destination = m_pdfs->filePath("out");
+    QVERIFY(QDir().mkpath(destination));
+    child<QComboBox>(*m_form, "Edit_Dir")->setEditText(destination);
+    child<QCheckBox>(*m_form, "cb_keepFolders")->setChecked(true);
+    child<QAction>(*m_form, "mi_IsAlwaysShow")->trigger(); // no summary box
+
+    child<QAction>(*m_form, "mi_Convert")->trigger();
+    auto *convertPanel = child<QGroupBox>(*m_form, "gp_convert");
+    QTRY_VERIFY_WITH_TIMEOUT(convertPanel->isEnabled(), 60000);
+    for (const char *text : {"a.txt", "sub/b.txt", "sub/deeper/a.txt"})
+        QVERIFY2(QFileInfo::exists(destination + '/' + text), text);
+    QVERIFY(!QFileInfo::exists(destination + "/a_1.txt"));
+}
+
+void TestMainWindowFileList::recognitionChoiceReachesTheJobs_data()
+{
+    QTest::addColumn<bool>("recognise");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("options");
+
+    QTest::newRow("off") << false << 2 << QByteArray("ocr=never");
+    QTest::newRow("English") << true << 0 << QByteArray("ocr=auto ocrlanguages={eng}");
+    QTest::newRow("Chinese") << true << 1 << QByteArray("ocr=auto ocrlanguages={chi_sim}");
+    QTest::newRow("both: the engine picks per page") << true << 2 << QByteArray("ocr=auto");
+}
+
+void TestMainWindowFileList::recognitionChoiceReachesTheJobs()
+{
+    QFETCH(bool, recognise);
+    QFETCH(int, language);
+    QFETCH(QByteArray, options);
+    child<QCheckBox>(*m_form, "cb_ocr")->setChecked(recognise);
+    child<QComboBox>(*m_form, "cbb_ocrLanguage")->setCurrentIndex(language);
+    QCOMPARE(m_form->findChild<OutputOptionsPanel *>()->recognition().openOptions(), options);
+    QCOMPARE(child<QComboBox>(*m_form, "cbb_ocrLanguage")->isEnabled(), recognise);
 }
 
 QTEST_MAIN(TestMainWindowFileList)

@@ -18,6 +18,7 @@ private slots:
     void twinPanelsSplit_data();
     void twinPanelsSplit();
     void convertImageLooks();
+    void convertImageIsAButton();
     void columnCaptionsProperty();
     void pageSelectionPanelShowsARowsSelection();
     void pageSelectionPanelChecksTheListOnExit();
@@ -62,18 +63,36 @@ void TestMainWindowWidgets::convertImageLooks()
     QCOMPARE(image.look(), ConvertButton::Normal);
 }
 
+// The keyboard reaches the picture, and a screen reader can name it.
+void TestMainWindowWidgets::convertImageIsAButton()
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* image = new ConvertButton(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(image, &ConvertButton::clicked);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(image->hasFocus());
+    QTest::keyClick(image, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!image->accessibleName().isEmpty());
+    QVERIFY(!image->toolTip().isEmpty());
+}
+
 void TestMainWindowWidgets::columnCaptionsProperty()
 {
     PdfListModel files;
     FileListView list;
     list.setModel(&files);
-    QCOMPARE(list.columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages"));
-    QVERIFY(list.setProperty("columnCaptions", QString("A|B|C|D")));
+    QCOMPARE(list.columnCaptions(), QString("File Name|Size|Total Pages|Selected Pages|Status"));
+    QVERIFY(list.setProperty("columnCaptions", QString("A|B|C|D|E")));
     QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QString("D"));
-    QCOMPARE(list.property("columnCaptions").toString(), QString("A|B|C|D"));
+    QCOMPARE(list.property("columnCaptions").toString(), QString("A|B|C|D|E"));
     // A shorter list changes only the columns it names.
     list.setColumnCaptions("X");
-    QCOMPARE(list.columnCaptions(), QString("X|B|C|D"));
+    QCOMPARE(list.columnCaptions(), QString("X|B|C|D|E"));
 }
 
 void TestMainWindowWidgets::pageSelectionPanelShowsARowsSelection()
@@ -89,20 +108,21 @@ void TestMainWindowWidgets::pageSelectionPanelShowsARowsSelection()
     panel.showSelection(PageSelection::pageList("3,5"));
     QCOMPARE(panel.selection(), PageSelection::pageList("3,5"));
     QVERIFY(edit->isEnabled());
-    QCOMPARE(listChosen.size(), 1);
-    QCOMPARE(edited.last().first().value<PageSelection>(), PageSelection::pageList("3,5"));
 
     // All pages leaves the list in the edit for a later "Page".
     panel.showSelection(PageSelection::allPages());
     QVERIFY(allPages->isChecked());
     QVERIFY(!edit->isEnabled());
     QCOMPARE(edit->text(), QStringLiteral("3,5"));
-    QCOMPARE(edited.last().first().value<PageSelection>(), PageSelection::allPages());
-    // Showing what is already shown clicks nothing.
-    const qsizetype edits = edited.size();
-    panel.showSelection(PageSelection::allPages());
-    QCOMPARE(edited.size(), edits);
+    // Showing a row is no edit: nothing goes back to the rows.
+    QCOMPARE(edited.size(), 0);
+    QCOMPARE(listChosen.size(), 0);
+
+    // The user's choices are edits.
+    panel.findChild<QRadioButton*>("cb_partPages")->click();
     QCOMPARE(listChosen.size(), 1);
+    edit->setText("4");
+    QCOMPARE(edited.last().first().value<PageSelection>(), PageSelection::pageList("4"));
 }
 
 void TestMainWindowWidgets::pageSelectionPanelChecksTheListOnExit()
@@ -121,10 +141,16 @@ void TestMainWindowWidgets::pageSelectionPanelChecksTheListOnExit()
     QCOMPARE(edit->text(), QStringLiteral("2"));
     QCOMPARE(rejected.size(), 0);
 
+    // A refused list gives way to the last acceptable one, not the default.
     edit->setText("1--3,");
     QApplication::sendEvent(edit, &leave);
     QCOMPARE(rejected.size(), 1);
-    QCOMPARE(panel.selection(), PageSelection::pageList("1-1"));
+    QCOMPARE(panel.selection(), PageSelection::pageList("2"));
+    panel.showSelection(PageSelection::pageList("7-9"));
+    edit->setText("0");
+    QApplication::sendEvent(edit, &leave);
+    QCOMPARE(rejected.size(), 2);
+    QCOMPARE(panel.selection(), PageSelection::pageList("7-9"));
 }
 
 QTEST_MAIN(TestMainWindowWidgets)

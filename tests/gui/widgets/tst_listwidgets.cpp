@@ -17,7 +17,9 @@ class TestListWidgets : public QObject {
 private slots:
     void pageListEditFiltersTypedKeys_data();
     void pageListEditFiltersTypedKeys();
-    void pasteKeyIsDropped();
+    void pageListEditLetsEditingKeysThrough_data();
+    void pageListEditLetsEditingKeysThrough();
+    void tabLeavesTheEdit();
     void folderEditDropsDoubledSeparators();
     void dropHandsOnLocalPaths();
 };
@@ -28,7 +30,9 @@ void TestListWidgets::pageListEditFiltersTypedKeys_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("separators need a number before them") << ",-2,,-3" << "2,3";
-    QTest::newRow("blanks and letters dropped") << "1 - 5a" << "1-5";
+    QTest::newRow("letters dropped") << "1-5a" << "1-5";
+    QTest::newRow("blanks kept") << "3, 5, 7" << "3, 5, 7";
+    QTest::newRow("no separator after a separator and blank") << "3, ,5" << "3, 5";
 }
 
 void TestListWidgets::pageListEditFiltersTypedKeys()
@@ -44,13 +48,44 @@ void TestListWidgets::pageListEditFiltersTypedKeys()
     QCOMPARE(edit.text(), shown.chopped(1));
 }
 
-void TestListWidgets::pasteKeyIsDropped()
+// Editing, navigation and shortcuts reach the edit; the filter only looks
+// at printable characters.
+void TestListWidgets::pageListEditLetsEditingKeysThrough_data()
 {
-    QLineEdit edit;
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Ctrl+A, Delete") << QKeySequence(Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_Delete)) << "";
+    QTest::newRow("Home, Delete") << QKeySequence(QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::Key_Delete)) << "-5";
+    QTest::newRow("Ctrl+A, Ctrl+X, Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X,
+                                                           Qt::CTRL | Qt::Key_V) << "2-5";
+    QTest::newRow("Backspace, Ctrl+Z") << QKeySequence(QKeyCombination(Qt::Key_Backspace), Qt::CTRL | Qt::Key_Z) << "2-5";
+    QTest::newRow("Ctrl+A, Ctrl+C, End, Ctrl+V")
+        << QKeySequence(Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C, QKeyCombination(Qt::Key_End), Qt::CTRL | Qt::Key_V) << "2-52-5";
+}
+
+void TestListWidgets::pageListEditLetsEditingKeysThrough()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
+    QLineEdit edit(QStringLiteral("2-5"));
     new CharKeyFilter(&edit, acceptPageListKey);
-    QApplication::clipboard()->setText("7,8");
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit.text(), QString());
+    QTest::keySequence(&edit, keys);
+    QCOMPARE(edit.text(), shown);
+}
+
+void TestListWidgets::tabLeavesTheEdit()
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    new CharKeyFilter(edit, acceptPageListKey);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
+    QCOMPARE(edit->text(), QString());
 }
 
 void TestListWidgets::folderEditDropsDoubledSeparators()
