@@ -2,6 +2,7 @@
 
 #include "ConversionRun.h"
 #include "Interrupt.h"
+#include "IsolatedConversion.h"
 #include "PdfPreparer.h"
 
 #include <QFileInfo>
@@ -59,14 +60,26 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
                                      const FileDoneHandler &onFileDone)
 {
     ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
-    run.setPreparer([&settings, &passwords](ConversionJob &job) {
-        return preparePdfJob(job, settings.pageList, passwords);
-    });
+    StalePartFiles stale;
+    if (settings.workerProgram.isEmpty()) {
+        run.setPreparer([&settings, &passwords](ConversionJob &job) {
+            std::optional<FileReport> ended = preparePdfJob(job, settings.pageList, passwords);
+            appendOpenOptions(job.openOptions, settings.limitOptions);
+            return ended;
+        });
+    } else {
+        // The child does both the probe and the conversion, so its report
+        // ends the job in this process.
+        run.setPreparer([&settings, &passwords, &control, &stale](ConversionJob &job) {
+            return std::optional<FileReport>(convertInChild(job, settings, passwords, *control.stopFlag(), stale));
+        });
+    }
     TerminalObserver observer(display, passwords, askPassword, onFileDone);
     // The workers keep Ctrl-C away, so the main thread, which may be reading
     // a password, is the one it interrupts.
     const RunPolicy policy{workerCount, true, &blockInterruptInThisThread};
     std::vector<FileReport> reports = run.run(policy, observer);
+    stale.removeLeftovers();
     display.clear();
     return reports;
 }

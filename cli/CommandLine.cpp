@@ -32,6 +32,14 @@ without echo, when standard input is a terminal. It is never taken as an
 argument, because other users could read it in the process list. A PDF that
 the password does not open is reported and skipped.
 
+Hostile PDFs: a page that needs more memory than --max-memory or more time
+than --page-timeout is stopped and reported, and the rest of its file is
+converted. With --isolate each PDF is converted in a child process of its
+own: a crash, an out-of-memory kill, or a child still running when its pages'
+time is up ((pages + 2) times the page timeout, plus 5 s) costs that file
+only, which is reported with the reason. Isolation is on by default when a
+folder or --files-from is among the sources and the text goes to files.
+
 Progress goes to standard error: one updating line on a terminal, otherwise
 one line per file. The summary goes to standard output: "N/M converted" and
 every file not converted with the reason. Ctrl-C stops the running files at
@@ -96,6 +104,9 @@ struct RawOptions {
     std::string format = "text";
     std::string filesFrom;
     bool nulSeparated = false;
+    bool isolate = false;
+    std::string maxMemory;
+    std::string pageTimeout;
 };
 
 const std::map<std::string, RecordFormat> recordFormats = {{"text", RecordFormat::Text},
@@ -143,6 +154,17 @@ void describeOptions(CLI::App &app, RawOptions &raw)
         ->option_text("N");
     app.add_flag("-q,--quiet", raw.quiet, "Show no progress");
     app.add_flag("-r,--recursive", raw.recursive, "Include the PDFs in sub-folders of folders given");
+    app.add_flag("--isolate,!--no-isolate", raw.isolate,
+                 "Convert each PDF in a child process, so a crash or a hang costs that file only "
+                 "(default: on for folders and --files-from, off for single files and streams)");
+    app.add_option("--max-memory", raw.maxMemory,
+                   "Memory the engine may hold for one PDF, such as 512M or 2G; 0: no limit (default: 2G)")
+        ->check([](const std::string &text) { return memoryLimitProblem(QString::fromStdString(text)).toStdString(); })
+        ->option_text("SIZE");
+    app.add_option("--page-timeout", raw.pageTimeout,
+                   "Seconds one page may take, such as 60 or 0.5; 0: no limit (default: 60)")
+        ->check([](const std::string &text) { return pageTimeoutProblem(QString::fromStdString(text)).toStdString(); })
+        ->option_text("SECONDS");
 }
 
 CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
@@ -162,6 +184,9 @@ CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
     options.format = recordFormats.at(raw.format);
     options.filesFrom = QFile::decodeName(QByteArray::fromStdString(raw.filesFrom));
     options.nulSeparated = raw.nulSeparated;
+    if (app.count("--isolate") + app.count("--no-isolate") > 0)
+        options.isolate = raw.isolate;
+    options.limits = {QString::fromStdString(raw.maxMemory), QString::fromStdString(raw.pageTimeout)};
     return options;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionMode.h"
+#include "EngineLimits.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ struct CliOptions {
     RecordFormat format = RecordFormat::Text;
     QString filesFrom;               // a file listing more sources; "-": standard input
     bool nulSeparated = false;       // that list is separated by NUL, not line feeds
+    std::optional<bool> isolate;     // each file in a child process; none: decided by the sources
+    EngineLimits limits;
 };
 
 // Whether the text goes to standard output instead of text files.

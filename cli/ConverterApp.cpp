@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
@@ -64,13 +65,34 @@ std::variant<QStringList, QString> sourcePaths(const CliOptions &options, std::o
     return paths;
 }
 
+// Each file in a child process by default where many files come: from a
+// folder or a list, into text files. A single file or a stream gains little
+// and would pay for a process more.
+bool isolates(const CliOptions &options)
+{
+    if (options.isolate)
+        return *options.isolate;
+    if (writesToStandardOutput(options))
+        return false;
+    return !options.filesFrom.isEmpty()
+           || std::any_of(options.paths.begin(), options.paths.end(),
+                          [](const QString &path) { return QFileInfo(path).isDir(); });
+}
+
 std::vector<FileReport> convertAll(const CliOptions &options, std::vector<ConversionJob> jobs,
                                    const GivenPassword &given, RunControl &control, const FileDoneHandler &onFileDone)
 {
     PasswordBroker passwords(given.password, canPromptForPassword());
     // Records split the text into pages at the markers.
     const bool markers = options.pageMarkers || options.format == RecordFormat::JsonLines;
-    const ConversionSettings settings{options.pageList, options.utf16, markers};
+    ConversionSettings settings;
+    settings.pageList = options.pageList;
+    settings.utf16 = options.utf16;
+    settings.pageMarkers = markers;
+    settings.limitOptions = limitOpenOptions(options.limits);
+    settings.pageSeconds = pageSeconds(options.limits);
+    if (isolates(options))
+        settings.workerProgram = "/proc/self/exe"; // this very program, wherever it was started from
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
     const auto askPassword = [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),

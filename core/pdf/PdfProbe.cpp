@@ -29,6 +29,15 @@ std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPro
     }
 }
 
+// probePdfReport with its reason as text.
+int32_t probeWithReason(const QByteArray &path, const char *options, int32_t &pages, QString &reason)
+{
+    char text[512] = {};
+    const int32_t result = probePdfReport(path.constData(), options, &pages, text, sizeof text);
+    reason = QString::fromUtf8(text);
+    return result;
+}
+
 } // namespace
 
 PdfProbe::PdfProbe(IPasswordPrompt &passwordPrompt, MessageLookup messages)
@@ -40,7 +49,7 @@ int PdfProbe::pageCount(const QString &fileName)
 {
     const QByteArray path = utf8Path(fileName);
     int32_t pages = 0;
-    int32_t result = probePdf(path.constData(), nullptr, &pages);
+    int32_t result = probeWithReason(path, nullptr, pages, m_failureReason);
     QByteArray options;
     if (result == NVPDF_PASSWORD_REQUIRED) {
         const QString caption = m_messages(QStringLiteral("PasswordTitleMsg"));
@@ -50,7 +59,7 @@ int PdfProbe::pageCount(const QString &fileName)
         if (!accepted)
             return PasswordCancelled;
         options = *accepted;
-        result = probePdf(path.constData(), options.constData(), &pages);
+        result = probeWithReason(path, options.constData(), pages, m_failureReason);
     }
     if (result != NVPDF_OK)
         return CannotOpen;

@@ -30,6 +30,10 @@ public:
     // the open options used are remembered for fileName.
     int pageCount(const QString &fileName);
 
+    // Why the last pageCount did not give a page count: the engine's reason
+    // (permission denied, damaged, not a PDF) or that a password is needed.
+    const QString &failureReason() const { return m_failureReason; }
+
     // The open options remembered first for fileName (exact comparison);
     // empty when there are none or no password was needed.
     QByteArray openOptionsFor(const QString &fileName) const;
@@ -51,4 +55,5 @@ private:
     MessageLookup m_messages;
     QList<QByteArray> m_openOptions; // open options of each successful probe
     QStringList m_probedFiles;     // the probed path of the same index
+    QString m_failureReason;
 };
