@@ -11,10 +11,20 @@
 
 namespace {
 
+// probePdfReport with its reason as text.
+int32_t probeWithReason(const QByteArray &path, const char *options, int32_t &pages, QString &reason)
+{
+    char text[512] = {};
+    const int32_t result = probePdfReport(path.constData(), options, &pages, text, sizeof text);
+    reason = QString::fromUtf8(text);
+    return result;
+}
+
 // Asks until an entered password opens the document; its open options, or
-// nullopt when the user cancelled. An empty entry is asked again.
+// nullopt when the user cancelled (reason then tells why the last entry
+// failed). An empty entry is asked again.
 std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPrompt &prompt, const QString &caption,
-                                            const QString &promptLine)
+                                            const QString &promptLine, QString &reason)
 {
     while (true) {
         const std::optional<QString> entry = prompt.askPassword(caption, promptLine);
@@ -24,18 +34,9 @@ std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPro
             continue;
         QByteArray options = passwordOpenOption(*entry);
         int32_t pages = 0;
-        if (probePdf(path.constData(), options.constData(), &pages) != NVPDF_PASSWORD_REQUIRED)
+        if (probeWithReason(path, options.constData(), pages, reason) != NVPDF_PASSWORD_REQUIRED)
             return options;
     }
-}
-
-// probePdfReport with its reason as text.
-int32_t probeWithReason(const QByteArray &path, const char *options, int32_t &pages, QString &reason)
-{
-    char text[512] = {};
-    const int32_t result = probePdfReport(path.constData(), options, &pages, text, sizeof text);
-    reason = QString::fromUtf8(text);
-    return result;
 }
 
 } // namespace
@@ -55,7 +56,7 @@ int PdfProbe::pageCount(const QString &fileName)
         const QString caption = m_messages(QStringLiteral("PasswordTitleMsg"));
         const QString promptLine =
             m_messages(QStringLiteral("PasswordContentMsg")) + extractNameNoExt(fileName) + QStringLiteral(".pdf");
-        const std::optional<QByteArray> accepted = promptUntilOpened(path, m_passwordPrompt, caption, promptLine);
+        const std::optional<QByteArray> accepted = promptUntilOpened(path, m_passwordPrompt, caption, promptLine, m_failureReason);
         if (!accepted)
             return PasswordCancelled;
         options = *accepted;
