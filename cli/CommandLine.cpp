@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
 #include "PageList.h"
+#include "PathUtils.h"
 #include "RunSummary.h"
 
 #include <CLI/CLI.hpp>
 
-#include <QFile>
 
 #include <map>
 
@@ -74,7 +74,7 @@ QStringList decodedPaths(const std::vector<std::string> &paths)
 {
     QStringList decoded;
     for (const std::string &path : paths)
-        decoded.append(QFile::decodeName(QByteArray::fromStdString(path)));
+        decoded.append(decodeFileName(QByteArray::fromStdString(path)));
     return decoded;
 }
 
@@ -171,18 +171,18 @@ CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
 {
     CliOptions options;
     options.paths = decodedPaths(raw.paths);
-    options.outputFolder = QFile::decodeName(QByteArray::fromStdString(raw.outputFolder));
+    options.outputFolder = decodeFileName(QByteArray::fromStdString(raw.outputFolder));
     if (app.count("--pages") > 0)
         options.pageList = QString::fromLocal8Bit(raw.pageList);
     options.utf16 = raw.encoding == "utf-16";
     options.pageMarkers = raw.pageMarkers;
     options.collision = collisionModes.at(raw.collision);
-    options.passwordFile = QFile::decodeName(QByteArray::fromStdString(raw.passwordFile));
+    options.passwordFile = decodeFileName(QByteArray::fromStdString(raw.passwordFile));
     options.jobs = raw.jobs;
     options.quiet = raw.quiet;
     options.recursive = raw.recursive;
     options.format = recordFormats.at(raw.format);
-    options.filesFrom = QFile::decodeName(QByteArray::fromStdString(raw.filesFrom));
+    options.filesFrom = decodeFileName(QByteArray::fromStdString(raw.filesFrom));
     options.nulSeparated = raw.nulSeparated;
     if (app.count("--isolate") + app.count("--no-isolate") > 0)
         options.isolate = raw.isolate;

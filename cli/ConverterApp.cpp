@@ -5,12 +5,12 @@
 #include "Interrupt.h"
 #include "OutputFolder.h"
 #include "PathList.h"
+#include "PathUtils.h"
 #include "RunSummary.h"
 #include "SourceCollector.h"
 #include "StreamOutput.h"
 #include "TerminalPassword.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +76,7 @@ bool isolates(const CliOptions &options)
         return false;
     return !options.filesFrom.isEmpty()
            || std::any_of(options.paths.begin(), options.paths.end(),
-                          [](const QString &path) { return QFileInfo(path).isDir(); });
+                          [](const QString &path) { return pathKind(path) == PathKind::Folder; });
 }
 
 std::vector<FileReport> convertAll(const CliOptions &options, std::vector<ConversionJob> jobs,
@@ -108,7 +108,7 @@ std::vector<FileReport> convertSources(const CliOptions &options, const QStringL
                                        RunControl &control)
 {
     if (!stream) {
-        const auto exists = [](const QString &name) { return QFileInfo::exists(name); };
+        const auto exists = [](const QString &name) { return pathExists(name); };
         return convertAll(options, buildJobs(pdfs, options.outputFolder, options.collision, exists), given,
                           control, nullptr);
     }
@@ -146,6 +146,7 @@ int runConverter(const CliOptions &options)
     }
 
     const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
-    std::fputs(summaryText(reports).toLocal8Bit().constData(), summaryStream);
-    return exitStatus(reports);
+    // Names are written back as the bytes they were read as.
+    std::fputs(encodeFileName(summaryText(reports, sources.unreadable)).constData(), summaryStream);
+    return exitStatus(reports, sources.unreadable);
 }

@@ -28,7 +28,7 @@ bool isIncomplete(const FileReport &report)
 
 } // namespace
 
-QString summaryText(const std::vector<FileReport> &reports)
+QString summaryText(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable)
 {
     QString text = QStringLiteral("%1/%2 converted\n")
                        .arg(countOutcome(reports, FileOutcome::Converted))
@@ -37,6 +37,8 @@ QString summaryText(const std::vector<FileReport> &reports)
         if (const QString problem = problemOf(report); !problem.isEmpty())
             text += QStringLiteral("  %1: %2\n").arg(report.source, problem);
     }
+    for (const UnreadableFolder &folder : unreadable)
+        text += QStringLiteral("  %1: cannot read (%2)\n").arg(folder.path, folder.reason);
     const qsizetype notStarted = countOutcome(reports, FileOutcome::NotStarted);
     if (notStarted > 0)
         text += QStringLiteral("Interrupted: %1 not started\n")
@@ -44,10 +46,10 @@ QString summaryText(const std::vector<FileReport> &reports)
     return text;
 }
 
-int exitStatus(const std::vector<FileReport> &reports)
+int exitStatus(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable)
 {
     const bool anyFailed = std::any_of(reports.begin(), reports.end(), [](const FileReport &report) {
         return isFailure(report.outcome) || isIncomplete(report);
     });
-    return anyFailed ? ExitSomeFailed : ExitAllConverted;
+    return anyFailed || !unreadable.isEmpty() ? ExitSomeFailed : ExitAllConverted;
 }

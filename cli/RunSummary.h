@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileReport.h"
+#include "FolderScan.h"
 
 #include <QString>
 
@@ -12,8 +13,10 @@ inline constexpr int ExitSomeFailed = 1;
 inline constexpr int ExitUsageError = 2;
 
 // "N/M converted", then every file that was not converted with its reason,
-// in the order of the run; files never started are counted, not listed.
-QString summaryText(const std::vector<FileReport> &reports);
+// in the order of the run, and every folder that could not be read; files
+// never started are counted, not listed.
+QString summaryText(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable = {});
 
-// ExitAllConverted when no file failed, else ExitSomeFailed.
-int exitStatus(const std::vector<FileReport> &reports);
+// ExitAllConverted when no file failed and every folder could be read,
+// else ExitSomeFailed: a folder not read may hold PDFs that were missed.
+int exitStatus(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable = {});

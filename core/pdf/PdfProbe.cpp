@@ -90,10 +90,10 @@ QString PdfProbe::fileSizeText(qint64 bytes)
 
 QByteArray PdfProbe::utf8Path(const QString &path)
 {
-    return path.toUtf8();
+    return encodeFileName(path);
 }
 
 QByteArray PdfProbe::localPath(const QString &path)
 {
-    return QFile::encodeName(path);
+    return encodeFileName(path);
 }

@@ -44,10 +44,11 @@ public:
     // "<n>MB" from one mebibyte up, otherwise "<n>KB", both truncated.
     static QString fileSizeText(qint64 bytes);
 
-    // The text as UTF-8, the form the engine takes file names in.
+    // The path's bytes as the engine takes them: UTF-8, and any byte of
+    // the name that was no UTF-8 as it was (see encodeFileName).
     static QByteArray utf8Path(const QString &path);
 
-    // The text in the locale's file-name encoding, for output paths.
+    // The same bytes, for output paths.
     static QByteArray localPath(const QString &path);
 
 private:
