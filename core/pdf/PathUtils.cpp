@@ -76,9 +76,12 @@ int validSequenceAt(const QByteArray &bytes, qsizetype at)
     return length;
 }
 
-bool isEscapedByte(char16_t c)
+// The second half of a surrogate pair can fall in the same range: only a
+// lone one stands for a byte.
+bool isEscapedByte(const QString &text, qsizetype at)
 {
-    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+    const char16_t c = text.at(at).unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && !(at > 0 && text.at(at - 1).isHighSurrogate());
 }
 
 QStandardPaths::StandardLocation locationFor(SpecialFolder folder)
@@ -188,7 +191,7 @@ QByteArray encodeFileName(const QString &name)
     bytes.reserve(name.size());
     qsizetype runStart = 0;
     for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i < name.size() && !isEscapedByte(name.at(i).unicode()))
+        if (i < name.size() && !isEscapedByte(name, i))
             continue;
         bytes.append(QStringView(name).mid(runStart, i - runStart).toUtf8());
         if (i < name.size())

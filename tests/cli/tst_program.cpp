@@ -1,4 +1,5 @@
 // Runs the built nvpdf2txt on fixture PDFs, as a script would.
+#include "DeepFolder.h"
 #include "HostilePdf.h"
 #include "PdfFixture.h"
 
@@ -224,6 +225,10 @@ private slots:
     void limitsReachTheEngine();
     void cannotOpenSaysWhy_data();
     void cannotOpenSaysWhy();
+    void namesAreKeptWhole_data();
+    void namesAreKeptWhole();
+    void unreadableFoldersFailTheRun_data();
+    void unreadableFoldersFailTheRun();
 };
 
 void ProgramTest::foldersGiveTheirPdfsAndRecursionTheSubFolders_data()
@@ -662,6 +667,72 @@ void ProgramTest::cannotOpenSaysWhy()
         QFETCH(QString, reason);
         VERIFY_RUN(run.out.contains(QStringLiteral("in/%1: %2").arg(file, reason)), run);
     }
+}
+
+// Names are bytes: one that is no UTF-8, a backslash, a name that has no
+// room for its "_1". taken names an output present before the run.
+void ProgramTest::namesAreKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("taken");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9.pdf") << QByteArray() << QByteArray("caf\xe9.txt");
+    QTest::newRow("backslash") << QByteArray("back\\slash.pdf") << QByteArray() << QByteArray("back\\slash.txt");
+    QTest::newRow("255 bytes and taken") << QByteArray(251, 'a') + ".pdf" << QByteArray(251, 'a') + ".txt"
+                                         << QByteArray(249, 'a') + "_1.txt";
+}
+
+void ProgramTest::namesAreKeptWhole()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, taken);
+    QFETCH(QByteArray, output);
+    Workspace space;
+    space.text("in/plain.pdf", "Odd name");
+    const QByteArray in = QFile::encodeName(space.path("in/"));
+    QCOMPARE(::rename((in + "plain.pdf").constData(), (in + source).constData()), 0);
+    QVERIFY(QDir().mkpath(space.path("out")));
+    const QByteArray out = QFile::encodeName(space.path("out/"));
+    if (!taken.isEmpty())
+        QVERIFY(fixture::writeBytes((out + taken).toStdString(), "older"));
+
+    const Run run = space.run({"-o", "out", "in"});
+
+    VERIFY_RUN(run.exitCode == 0, run);
+    VERIFY_RUN(run.outBytes.startsWith("1/1 converted\n"), run);
+    VERIFY_RUN(QByteArray::fromStdString(fixture::readBytes((out + output).toStdString())).contains("Odd name"), run);
+}
+
+void ProgramTest::unreadableFoldersFailTheRun_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("path over 4096 bytes") << "File name too long";
+    QTest::newRow("no permission") << "Permission denied";
+}
+
+void ProgramTest::unreadableFoldersFailTheRun()
+{
+    QFETCH(QString, reason);
+    Workspace space;
+    space.text("in/a.pdf", "Readable");
+    std::optional<fixture::DeepFolder> deep;
+    if (reason == QLatin1String("Permission denied")) {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every folder");
+        QVERIFY(QDir().mkpath(space.path("in/locked")));
+        QVERIFY(QFile::setPermissions(space.path("in/locked"), QFileDevice::WriteOwner));
+    } else {
+        deep.emplace(QFile::encodeName(space.path("in")).toStdString());
+        QVERIFY(deep->ok());
+    }
+
+    const Run run = space.run({"-r", "-o", "out", "in"});
+    QFile::setPermissions(space.path("in/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    VERIFY_RUN(run.exitCode == 1, run);
+    VERIFY_RUN(run.out.startsWith(QLatin1String("1/1 converted\n")), run);
+    VERIFY_RUN(run.out.contains(QStringLiteral(": cannot read (%1)\n").arg(reason)), run);
+    QCOMPARE(space.textFiles("out"), QStringList({"a.txt"}));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
