@@ -61,6 +61,7 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
 {
     ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
     StalePartFiles stale;
+    ChildPool children(settings.workerProgram);
     if (settings.workerProgram.isEmpty()) {
         run.setPreparer([&settings, &passwords](ConversionJob &job) {
             std::optional<FileReport> ended = preparePdfJob(job, settings.pageList, passwords);
@@ -70,8 +71,9 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
     } else {
         // The child does both the probe and the conversion, so its report
         // ends the job in this process.
-        run.setPreparer([&settings, &passwords, &control, &stale](ConversionJob &job) {
-            return std::optional<FileReport>(convertInChild(job, settings, passwords, *control.stopFlag(), stale));
+        run.setPreparer([&settings, &passwords, &control, &children, &stale](ConversionJob &job) {
+            return std::optional<FileReport>(
+                convertInChild(job, settings, passwords, *control.stopFlag(), children, stale));
         });
     }
     TerminalObserver observer(display, passwords, askPassword, onFileDone);

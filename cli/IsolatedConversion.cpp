@@ -33,11 +33,12 @@ public:
     {
     }
 
-    // False when the child ran past its time limit; it is still running then.
+    // Until the child reports or ends; false when it ran past its time
+    // limit (it is still running then).
     bool follow()
     {
         FrameReader reader;
-        while (!m_child.atEnd()) {
+        while (!m_child.atEnd() && !m_reported) {
             forwardStop();
             if (m_limit && secondsRunning() > *m_limit)
                 return false;
@@ -50,6 +51,7 @@ public:
 
     // The child's report; null until it came.
     const FileReport *report() const { return m_reported ? &m_report : nullptr; }
+    bool heardAnything() const { return m_heard; }
     double secondsRunning() const { return std::chrono::duration<double>(Clock::now() - m_since).count(); }
 
 private:
@@ -65,6 +67,7 @@ private:
 
     void handle(const QVariantMap &message)
     {
+        m_heard = true;
         const QString kind = kindOf(message);
         if (kind == kPasswordMessage) {
             m_child.send(frame(passwordAnswer(m_passwords.password())));
@@ -87,27 +90,55 @@ private:
     bool m_stopForwarded = false;
     FileReport m_report;
     bool m_reported = false;
+    bool m_heard = false;
 };
+
+// The job in this child; the report, or none with why the child failed.
+struct ChildOutcome {
+    std::optional<FileReport> report;
+    QString failure;
+    bool silent = false; // the child ended before it said anything about the job
+};
+
+ChildOutcome convertWith(ChildProcess &child, const ConversionJob &job, const ConversionSettings &settings,
+                         PasswordBroker &passwords, const std::int32_t &stopFlag)
+{
+    if (!child.started())
+        return {std::nullopt,
+                QStringLiteral("cannot start the converter: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(child.startError()))),
+                false};
+    child.send(frame(jobMessage(job, settings)));
+    ChildWatch watch(child, settings.pageSeconds, passwords, stopFlag);
+    const bool inTime = watch.follow();
+    if (inTime && watch.report())
+        return {*watch.report(), {}, false};
+    if (!inTime)
+        child.signal(SIGKILL);
+    const int status = child.wait();
+    return {std::nullopt, inTime ? childEndReason(status) : killedAfterReason(watch.secondsRunning()),
+            inTime && !watch.heardAnything()};
+}
 
 } // namespace
 
 FileReport convertInChild(const ConversionJob &job, const ConversionSettings &settings, PasswordBroker &passwords,
-                          const std::int32_t &stopFlag, StalePartFiles &stale)
+                          const std::int32_t &stopFlag, ChildPool &children, StalePartFiles &stale)
 {
     const StalePartFiles::Time started = std::chrono::system_clock::now();
-    ChildProcess child(settings.workerProgram, {"nvpdf2txt", kWorkerArgument});
-    if (!child.started())
-        return failed(job, QStringLiteral("cannot start the converter: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(child.startError()))));
-    child.send(frame(jobMessage(job, settings)));
-    ChildWatch watch(child, settings.pageSeconds, passwords, stopFlag);
-    const bool inTime = watch.follow();
-    if (!inTime)
-        child.signal(SIGKILL);
-    const int status = child.wait();
-    // A report means the child finished the file, whatever happened after.
-    if (inTime && watch.report())
-        return *watch.report();
+    bool fresh = false;
+    std::unique_ptr<ChildProcess> child = children.take(&fresh);
+    ChildOutcome outcome = convertWith(*child, job, settings, passwords, stopFlag);
+    // A child that had converted other files may have died while idle, or
+    // been damaged by an earlier file: the job gets a new child once.
+    if (!outcome.report && outcome.silent && !fresh) {
+        child = children.start();
+        outcome = convertWith(*child, job, settings, passwords, stopFlag);
+    }
+    if (outcome.report) {
+        children.giveBack(std::move(child));
+        return *outcome.report;
+    }
     stale.note(PdfProbe::localPath(job.output), started, std::chrono::system_clock::now());
-    return failed(job, inTime ? childEndReason(status) : killedAfterReason(watch.secondsRunning()));
+    return failed(job, outcome.failure);
 }

@@ -85,10 +85,12 @@ int runIsolatedWorker()
     // other stop signals. Either way the file stops at its next page.
     installInterruptHandler();
     FrameReader reader;
-    const std::optional<QVariantMap> request = receive(reader);
-    if (!request || kindOf(*request) != kJobMessage)
-        return 2;
-    WorkerJob work = workerJobFrom(*request);
-    const FileReport report = convertWorkerJob(work, reader);
-    return writeAll(frame(reportMessage(report))) ? 0 : 1;
+    while (const std::optional<QVariantMap> request = receive(reader)) {
+        if (kindOf(*request) != kJobMessage)
+            return 2;
+        WorkerJob work = workerJobFrom(*request);
+        if (!writeAll(frame(reportMessage(convertWorkerJob(work, reader)))))
+            return 1;
+    }
+    return 0;
 }

@@ -591,12 +591,17 @@ void ProgramTest::isolatedFileThatDiesCostsOnlyItself()
     QFETCH(int, signal);
     QFETCH(QString, pageTimeout);
     Workspace space;
-    space.text("in/good.pdf", "Good");
+    // Biggest first, one at a time: the child that converted big.pdf goes
+    // on with slow.pdf and dies; tiny.pdf gets a new one.
+    space.numbered("in/big.pdf", 40);
     space.hostile("in/slow.pdf", [](const std::string &path) { return fixture::writeFormFanOutPdf(path, 20, 4); });
+    space.text("in/tiny.pdf", "Good");
+    QVERIFY(QFileInfo(space.path("in/big.pdf")).size() > QFileInfo(space.path("in/slow.pdf")).size());
+    QVERIFY(QFileInfo(space.path("in/slow.pdf")).size() > QFileInfo(space.path("in/tiny.pdf")).size());
 
     QProcess process;
-    // A folder among the sources: each file in a child of its own by default.
-    space.start(process, {"-j", "2", "--page-timeout", pageTimeout, "-o", "out", "in"});
+    // A folder among the sources: files are converted in children by default.
+    space.start(process, {"-j", "1", "--page-timeout", pageTimeout, "-o", "out", "in"});
     const pid_t child = childReading(process.processId(), QStringLiteral("slow.pdf"));
     QVERIFY(child > 0);
     QCOMPARE(::kill(child, signal), 0);
@@ -604,12 +609,12 @@ void ProgramTest::isolatedFileThatDiesCostsOnlyItself()
 
     const Run run = Workspace::finished(process);
     VERIFY_RUN(run.exitCode == 1, run);
-    VERIFY_RUN(run.out.startsWith(QLatin1String("1/2 converted\n")), run);
+    VERIFY_RUN(run.out.startsWith(QLatin1String("2/3 converted\n")), run);
     QFETCH(QString, reason);
     VERIFY_RUN(run.out.contains(QStringLiteral("in/slow.pdf: ") + reason), run);
     // Nothing half-written stays, not even the temporary file of the child.
-    QCOMPARE(space.entries("out"), QStringList({"good.txt"}));
-    QVERIFY(space.read("out/good.txt").contains("Good"));
+    QCOMPARE(space.entries("out"), QStringList({"big.txt", "tiny.txt"}));
+    QVERIFY(space.read("out/tiny.txt").contains("Good"));
 }
 
 void ProgramTest::limitsReachTheEngine_data()
