@@ -6,7 +6,7 @@ inflates to 3 GiB, forms that draw forms 4^20 times, and a page tree whose
 whole process tree (the converter and its children, sampled from /proc, as
 a sum and for the biggest single process), what became of each file, and
 checks that every good file was converted, the hostile ones were reported
-and nothing outside OUT changed.
+or read within the limits, and nothing outside OUT changed.
 
 Then the cost of --isolate on the corpus alone: nvpdf2txt with and without
 it, side by side with pdftotext and mutool (each started per file, two at a
@@ -217,9 +217,15 @@ def hostile_batch(converter, corpus, work):
         txt = os.path.join(out, name[:-4] + ".txt")
         if not os.path.isfile(txt) or os.path.getsize(txt) == 0:
             problems.append("not converted: " + name)
-    for name in ("hostile-font-bomb.pdf", "hostile-fan-out.pdf"):
-        if name not in summary:
-            problems.append("not reported: " + name)
+    # The fan-out page runs into the page time limit and must be reported.
+    # The engine refuses the font's memory and reads the page with a
+    # substitute font, so the bomb may come out whole: reported, or its text.
+    if "hostile-fan-out.pdf: 1 page could not be read" not in summary:
+        problems.append("not reported: hostile-fan-out.pdf")
+    bomb_text = os.path.join(out, "hostile-font-bomb.txt")
+    if "hostile-font-bomb.pdf:" not in summary and not (
+            os.path.isfile(bomb_text) and b"Boom" in open(bomb_text, "rb").read()):
+        problems.append("font bomb neither reported nor read")
     if snapshot(source) != before or os.listdir(scratch):
         problems.append("files outside OUT changed")
     leftovers = [n for n in os.listdir(out) if not n.endswith(".txt")]

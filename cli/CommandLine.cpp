@@ -34,11 +34,12 @@ the password does not open is reported and skipped.
 
 Hostile PDFs: a page that needs more memory than --max-memory or more time
 than --page-timeout is stopped and reported, and the rest of its file is
-converted. With --isolate each PDF is converted in a child process of its
-own: a crash, an out-of-memory kill, or a child still running when its pages'
-time is up ((pages + 2) times the page timeout, plus 5 s) costs that file
-only, which is reported with the reason. Isolation is on by default when a
-folder or --files-from is among the sources and the text goes to files.
+converted. With --isolate the PDFs are converted in child processes (at
+most -j, each taking one file after another): a crash, an out-of-memory
+kill, or a child still running when its pages' time is up ((pages + 2)
+times the page timeout, plus 5 s) costs that file only, which is reported
+with the reason, and the child is replaced. Isolation is on by default when
+a folder or --files-from is among the sources and the text goes to files.
 
 Progress goes to standard error: one updating line on a terminal, otherwise
 one line per file. The summary goes to standard output: "N/M converted" and
