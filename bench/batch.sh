@@ -3,20 +3,23 @@
 # pdftotext and `mutool draw -F txt`, each started per file by xargs -P N.
 # Prints the wall time of each and the ratios nvpdf2txt / other.
 #
-# usage: bench/batch.sh [-j N] [-c COPIES] [PDF_OR_FOLDER...]
+# usage: bench/batch.sh [-j N] [-c COPIES] [-b] [PDF_OR_FOLDER...]
 #   -j N       parallel jobs (default: the number of cores)
 #   -c COPIES  each PDF is taken COPIES times, for a longer batch (default 3)
+#   -b         keep one core busy with a spinning process during the runs
 #   PDFs default to bench/cache/corpus (made by bench/corpus.sh).
 # BIN names the folder of nvpdf2txt (default: build/bin of the repository).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 jobs=$(nproc)
 copies=3
-while getopts "j:c:" opt; do
+busy=0
+while getopts "j:c:b" opt; do
   case $opt in
     j) jobs=$OPTARG ;;
     c) copies=$OPTARG ;;
-    *) sed -n '5,10p' "$0"; exit 2 ;;
+    b) busy=1 ;;
+    *) sed -n '5,11p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -28,7 +31,8 @@ for tool in pdftotext mutool "$converter"; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+spinner=""
+trap 'rm -rf "$work"; [ -z "$spinner" ] || kill "$spinner"' EXIT
 mkdir -p "$work/in"
 # Real copies with distinct names: the converter counts one file named twice
 # only once, and every tool should read the same bytes.
@@ -64,6 +68,11 @@ per_file() {
 }
 
 mkdir -p "$work/out-nv" "$work/out-poppler" "$work/out-mutool"
+if [ "$busy" = 1 ]; then
+  # A loaded machine: one core spins for the whole comparison.
+  sh -c 'while :; do :; done' &
+  spinner=$!
+fi
 read -r w_nv c_nv < <(measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
 read -r w_poppler c_poppler < <(measure per_file pdfs_by_name \
   "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
@@ -73,8 +82,8 @@ read -r w_sorted c_sorted < <(measure per_file pdfs_biggest_first "$mutool_comma
 
 count() { find "$1" -name '*.txt' | wc -l; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%d PDFs (%s), %d jobs, load average %s\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs" \
-  "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%d PDFs (%s), %d jobs, load average %s%s\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs" \
+  "$(cut -d' ' -f1-3 /proc/loadavg)" "$([ "$busy" = 1 ] && echo ', one core kept busy')"
 printf '%-24s %9s %9s %6s\n' "" "wall s" "CPU s" "files"
 printf '%-24s %9.2f %9.2f %6d\n' "nvpdf2txt -j $jobs" "$w_nv" "$c_nv" "$(count "$work/out-nv")"
 printf '%-24s %9.2f %9.2f %6d\n' "pdftotext, xargs -P $jobs" "$w_poppler" "$c_poppler" "$(count "$work/out-poppler")"

@@ -3,9 +3,14 @@
 pass on the same PDFs, in one run, alternating the tools file by file, and
 prints median-time ratios and peak memory (maximum resident set size).
 
-usage: bench/compare.py [--runs N] [--bin build/bin] PDF_OR_FOLDER...
+usage: bench/compare.py [--runs N] [--busy] [--bin build/bin] PDF_OR_FOLDER...
+
+--busy keeps one core busy with a spinning process during the runs, as a
+loaded desktop or server would: a converter that counts on an idle core
+shows what it costs when there is none.
 """
 import argparse
+import contextlib
 import os
 import shutil
 import statistics
@@ -47,9 +52,24 @@ def run_once(command, pdf):
     return seconds, cpu, peak_kb, done.returncode
 
 
+@contextlib.contextmanager
+def busy_core(wanted):
+    """A process spinning on one core while the block runs, when wanted."""
+    if not wanted:
+        yield
+        return
+    spinner = subprocess.Popen([sys.executable, "-c", "while True: pass"])
+    try:
+        yield
+    finally:
+        spinner.kill()
+        spinner.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--busy", action="store_true", help="keep one core busy during the runs")
     parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "bin"))
     parser.add_argument("paths", nargs="+")
     args = parser.parse_args()
@@ -61,7 +81,7 @@ def main():
     if not pdfs:
         sys.exit("no PDFs given")
 
-    with tempfile.TemporaryDirectory() as tmp:
+    with tempfile.TemporaryDirectory() as tmp, busy_core(args.busy):
         commands = tools(args.bin, os.path.join(tmp, "out.txt"))
         times = {name: {pdf: [] for pdf in pdfs} for name in commands}
         cpu_times = {name: {pdf: [] for pdf in pdfs} for name in commands}
@@ -80,8 +100,8 @@ def main():
         return {name: sum(statistics.median(t) for t in per.values()) for name, per in per_tool.items()}
 
     total, cpu_total = summed(times), summed(cpu_times)
-    print("%d PDFs, %d runs each, median seconds per file summed (wall clock; CPU = user + system)" % (
-        len(pdfs), args.runs))
+    print("%d PDFs, %d runs each, median seconds per file summed (wall clock; CPU = user + system)%s" % (
+        len(pdfs), args.runs, ", one core kept busy" if args.busy else ""))
     print("%-12s %9s %11s %9s %9s %11s %9s %14s %9s" % (
         "tool", "wall s", "x pdftotext", "x mutool", "CPU s", "x pdftotext", "x mutool", "peak RSS (MB)", "failures"))
     for name in commands:

@@ -64,6 +64,7 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
     ChildPool children(settings.workerProgram);
     if (settings.workerProgram.isEmpty()) {
         run.setPreparer([&settings, &passwords](ConversionJob &job) {
+            job.recognition = settings.recognition;
             std::optional<FileReport> ended = preparePdfJob(job, settings.pageList, passwords);
             appendOpenOptions(job.openOptions, settings.limitOptions);
             return ended;

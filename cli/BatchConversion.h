@@ -23,6 +23,7 @@ struct ConversionSettings {
     QByteArray limitOptions;             // the engine's limits as open options, or empty
     double pageSeconds = kDefaultPageSeconds; // the page time those give; 0: none
     QByteArray workerProgram;            // each file in a child running this program; empty: in this process
+    Recognition recognition{};
 };
 
 // Asks the user for the run's password; nullopt when there is none.

@@ -108,10 +108,15 @@ struct RawOptions {
     bool isolate = false;
     std::string maxMemory;
     std::string pageTimeout;
+    std::string ocr = "auto";
+    std::string ocrLanguages;
 };
 
 const std::map<std::string, RecordFormat> recordFormats = {{"text", RecordFormat::Text},
                                                             {"jsonl", RecordFormat::JsonLines}};
+
+const std::map<std::string, RecognitionMode> recognitionModes = {
+    {"auto", RecognitionMode::Auto}, {"never", RecognitionMode::Never}, {"always", RecognitionMode::Always}};
 
 const std::map<std::string, CollisionMode> collisionModes = {
     {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};
@@ -153,6 +158,20 @@ void describeOptions(CLI::App &app, RawOptions &raw)
     app.add_option("-j,--jobs", raw.jobs, "Files converted at the same time (default: the number of cores)")
         ->check(CLI::Range(1, MaxJobs))
         ->option_text("N");
+    app.add_option("--ocr", raw.ocr,
+                   "Recognise the text of page images: auto (default; pages without a usable text layer), "
+                   "never, or always")
+        ->transform(CLI::IsMember(recognitionModes, CLI::ignore_case))
+        ->option_text("MODE");
+    app.add_option("--ocr-lang", raw.ocrLanguages,
+                   "Recognition languages, such as eng+chi_sim (default: chosen per page among English, "
+                   "German, French, Spanish and Chinese)")
+        ->check([](const std::string &text) {
+            return isLanguageList(QString::fromStdString(text))
+                       ? std::string()
+                       : "invalid language list \"" + text + "\": names such as eng or chi_sim joined by +";
+        })
+        ->option_text("LIST");
     app.add_flag("-q,--quiet", raw.quiet, "Show no progress");
     app.add_flag("-r,--recursive", raw.recursive, "Include the PDFs in sub-folders of folders given");
     app.add_flag("--isolate,!--no-isolate", raw.isolate,
@@ -188,6 +207,7 @@ CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
     if (app.count("--isolate") + app.count("--no-isolate") > 0)
         options.isolate = raw.isolate;
     options.limits = {QString::fromStdString(raw.maxMemory), QString::fromStdString(raw.pageTimeout)};
+    options.recognition = {recognitionModes.at(raw.ocr), QString::fromStdString(raw.ocrLanguages)};
     return options;
 }
 

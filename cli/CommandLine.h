@@ -2,6 +2,7 @@
 
 #include "CollisionMode.h"
 #include "EngineLimits.h"
+#include "Recognition.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct CliOptions {
     bool nulSeparated = false;       // that list is separated by NUL, not line feeds
     std::optional<bool> isolate;     // each file in a child process; none: decided by the sources
     EngineLimits limits;
+    Recognition recognition{RecognitionMode::Auto, {}};
 };
 
 // Whether the text goes to standard output instead of text files.

@@ -89,6 +89,7 @@ std::vector<FileReport> convertAll(const CliOptions &options, std::vector<Conver
     settings.pageList = options.pageList;
     settings.utf16 = options.utf16;
     settings.pageMarkers = markers;
+    settings.recognition = options.recognition;
     settings.limitOptions = limitOpenOptions(options.limits);
     settings.pageSeconds = pageSeconds(options.limits);
     if (isolates(options))
@@ -147,6 +148,7 @@ int runConverter(const CliOptions &options)
 
     const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
     // Names are written back as the bytes they were read as.
-    std::fputs(encodeFileName(summaryText(reports, sources.unreadable)).constData(), summaryStream);
+    std::fputs(encodeFileName(summaryText(reports, options.recognition.mode, sources.unreadable)).constData(),
+               summaryStream);
     return exitStatus(reports, sources.unreadable);
 }

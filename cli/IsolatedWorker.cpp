@@ -69,6 +69,7 @@ private:
 FileReport convertWorkerJob(WorkerJob &work, FrameReader &reader)
 {
     ConverterPasswordPrompt prompt(reader);
+    work.job.recognition = work.settings.recognition;
     if (std::optional<FileReport> ended = preparePdfJob(work.job, work.settings.pageList, prompt))
         return *ended;
     appendOpenOptions(work.job.openOptions, work.settings.limitOptions);

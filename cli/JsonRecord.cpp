@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 const char *statusOf(FileOutcome outcome)
@@ -19,12 +21,17 @@ const char *statusOf(FileOutcome outcome)
     }
 }
 
-nlohmann::ordered_json pagesOf(const std::string &text)
+bool isRecognised(const FileReport &report, int page)
+{
+    return std::binary_search(report.recognisedPageNumbers.begin(), report.recognisedPageNumbers.end(), page);
+}
+
+nlohmann::ordered_json pagesOf(const FileReport &report, const std::string &text)
 {
     nlohmann::ordered_json pages = nlohmann::ordered_json::array();
     for (const PageParagraphs &page : splitPages(text)) {
-        // The engine reads text layers only; no page is recognised by OCR.
-        pages.push_back({{"number", page.number}, {"paragraphs", page.paragraphs}, {"ocr", false}});
+        pages.push_back(
+            {{"number", page.number}, {"paragraphs", page.paragraphs}, {"ocr", isRecognised(report, page.number)}});
     }
     return pages;
 }
@@ -38,7 +45,7 @@ std::string jsonRecord(const QString &path, const FileReport &report, const std:
         {"path", path.toStdString()},
         {"status", statusOf(report.outcome)},
         {"error", converted ? nlohmann::ordered_json() : nlohmann::ordered_json(outcomeWords(report.outcome).toStdString())},
-        {"pages", pagesOf(text)},
+        {"pages", pagesOf(report, text)},
         {"seconds", report.seconds},
     };
     // A stray byte in a damaged text layer must not end the whole stream.

@@ -35,6 +35,8 @@ QString fileLine(int filesDone, int filesTotal, const FileReport &report)
     if (report.outcome != FileOutcome::Converted)
         return counter + report.source + QStringLiteral(": ") + outcomeWords(report.outcome);
     QString pages = report.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(report.pages);
+    if (report.recognisedPages > 0)
+        pages += QStringLiteral(", %1 recognised").arg(report.recognisedPages);
     if (report.failedPages > 0)
         pages += QStringLiteral(", %1 could not be read").arg(report.failedPages);
     return counter + QStringLiteral("%1 -> %2 (%3)").arg(report.source, report.output, pages);

@@ -1,23 +1,48 @@
 #include "RunSummary.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
 
+QString withReason(const QString &words, const QString &reason)
+{
+    return reason.isEmpty() ? words : words + QStringLiteral(" (") + reason + u')';
+}
+
+QString pagesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
+// Why a converted file has pages without text: "no text found", or "no text
+// layer; OCR off" when recognition could have found some; with the count
+// when only some pages are blank.
+QString textlessWords(const FileReport &report, RecognitionMode recognition)
+{
+    const QString what = recognition == RecognitionMode::Never ? QStringLiteral("no text layer")
+                                                               : QStringLiteral("no text found");
+    QString words = report.textlessPages >= report.pages ? what
+                                                         : what + QStringLiteral(" on ") + pagesText(report.textlessPages);
+    if (recognition == RecognitionMode::Never)
+        words += QStringLiteral("; OCR off");
+    return words;
+}
+
 // What the summary says of a file that did not come out whole, or nothing.
-QString problemOf(const FileReport &report)
+QString problemOf(const FileReport &report, RecognitionMode recognition)
 {
     if (report.outcome == FileOutcome::NotStarted)
         return {};
-    QString words;
     if (report.outcome != FileOutcome::Converted)
-        words = outcomeWords(report.outcome);
-    else if (report.failedPages > 0)
-        words = report.failedPages == 1 ? QStringLiteral("1 page could not be read")
-                                        : QStringLiteral("%1 pages could not be read").arg(report.failedPages);
-    else
-        return {};
-    return report.reason.isEmpty() ? words : words + QStringLiteral(" (") + report.reason + u')';
+        return withReason(outcomeWords(report.outcome), report.reason);
+    QStringList problems;
+    if (report.failedPages > 0)
+        problems.append(withReason(pagesText(report.failedPages) + QStringLiteral(" could not be read"), report.reason));
+    if (report.textlessPages > 0)
+        problems.append(textlessWords(report, recognition));
+    return problems.join(QStringLiteral("; "));
 }
 
 // Converted, but with pages missing: the text is not the whole document.
@@ -28,13 +53,14 @@ bool isIncomplete(const FileReport &report)
 
 } // namespace
 
-QString summaryText(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable)
+QString summaryText(const std::vector<FileReport> &reports, RecognitionMode recognition,
+                    const QList<UnreadableFolder> &unreadable)
 {
     QString text = QStringLiteral("%1/%2 converted\n")
                        .arg(countOutcome(reports, FileOutcome::Converted))
                        .arg(reports.size());
     for (const FileReport &report : reports) {
-        if (const QString problem = problemOf(report); !problem.isEmpty())
+        if (const QString problem = problemOf(report, recognition); !problem.isEmpty())
             text += QStringLiteral("  %1: %2\n").arg(report.source, problem);
     }
     for (const UnreadableFolder &folder : unreadable)

@@ -56,6 +56,8 @@ QVariantMap jobMessage(const ConversionJob &job, const ConversionSettings &setti
     request[QStringLiteral("utf16")] = settings.utf16;
     request[QStringLiteral("pageMarkers")] = settings.pageMarkers;
     request[QStringLiteral("limitOptions")] = settings.limitOptions;
+    request[QStringLiteral("recognition")] = static_cast<int>(settings.recognition.mode);
+    request[QStringLiteral("languages")] = settings.recognition.languages;
     return request;
 }
 
@@ -70,6 +72,8 @@ WorkerJob workerJobFrom(const QVariantMap &message)
     work.settings.utf16 = message.value(QStringLiteral("utf16")).toBool();
     work.settings.pageMarkers = message.value(QStringLiteral("pageMarkers")).toBool();
     work.settings.limitOptions = message.value(QStringLiteral("limitOptions")).toByteArray();
+    work.settings.recognition = {static_cast<RecognitionMode>(message.value(QStringLiteral("recognition")).toInt()),
+                                 message.value(QStringLiteral("languages")).toString()};
     return work;
 }
 
@@ -110,6 +114,12 @@ QVariantMap reportMessage(const FileReport &report)
     told[QStringLiteral("seconds")] = report.seconds;
     told[QStringLiteral("failedPages")] = report.failedPages;
     told[QStringLiteral("reason")] = report.reason;
+    told[QStringLiteral("recognisedPages")] = report.recognisedPages;
+    told[QStringLiteral("textlessPages")] = report.textlessPages;
+    QVariantList numbers;
+    for (const int number : report.recognisedPageNumbers)
+        numbers.append(number);
+    told[QStringLiteral("recognisedPageNumbers")] = numbers;
     return told;
 }
 
@@ -125,5 +135,9 @@ FileReport reportFrom(const QVariantMap &message)
     report.seconds = message.value(QStringLiteral("seconds")).toDouble();
     report.failedPages = message.value(QStringLiteral("failedPages")).toInt();
     report.reason = message.value(QStringLiteral("reason")).toString();
+    report.recognisedPages = message.value(QStringLiteral("recognisedPages")).toInt();
+    report.textlessPages = message.value(QStringLiteral("textlessPages")).toInt();
+    for (const QVariant &number : message.value(QStringLiteral("recognisedPageNumbers")).toList())
+        report.recognisedPageNumbers.push_back(number.toInt());
     return report;
 }

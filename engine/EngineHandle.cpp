@@ -124,7 +124,8 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
     layout::PageLayout analysed = layout::analysePage(*page);
     layout::Vocabulary &vocabulary = open.parsed->vocabulary();
     vocabulary.addPage(pageNumber, analysed);
-    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary));
+    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary),
+                       recognised ? TetmlWriter::TextOrigin::Recognised : TetmlWriter::TextOrigin::TextLayer);
     return true;
 }
 

@@ -10,10 +10,17 @@ namespace tet {
 
 // The allocator of one MuPDF context, charging every block to a budget. It
 // counts the blocks it refused, so that a page read on its context can tell
-// that it met the cap. Must outlive the context made with it.
+// that it met the cap. Must outlive the context made with it, and serves
+// that context's thread only.
+//
+// Blocks are charged to a reserve that the account draws from the budget a
+// chunk at a time: the threads of one handle then do not contend for the
+// budget's counter on every block. The budget sees at most two chunks per
+// account more than is in use.
 class MemoryAccount {
 public:
     explicit MemoryAccount(MemoryBudget &budget);
+    ~MemoryAccount();
     MemoryAccount(const MemoryAccount &) = delete;
     MemoryAccount &operator=(const MemoryAccount &) = delete;
 
@@ -30,7 +37,14 @@ private:
     static void *reallocate(void *user, void *old, size_t size);
     static void release(void *user, void *block);
 
+    // Takes bytes from the reserve, drawing on the budget when it is short;
+    // false when the budget refuses.
+    bool draw(std::size_t bytes);
+    // Puts bytes back into the reserve, returning the surplus to the budget.
+    void putBack(std::size_t bytes);
+
     MemoryBudget &m_budget;
+    std::size_t m_reserve = 0;
     fz_alloc_context m_allocator;
     std::uint64_t m_refusals = 0;
 };

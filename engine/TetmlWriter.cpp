@@ -60,9 +60,12 @@ void TetmlWriter::begin(std::string_view fileName, long long fileSize)
     m_xml += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
 }
 
-void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs)
+void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, TextOrigin origin)
 {
-    m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\">\n<Content granularity=\"page\">\n";
+    m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\"";
+    if (origin == TextOrigin::Recognised)
+        m_xml += " ocr=\"true\"";
+    m_xml += ">\n<Content granularity=\"page\">\n";
     for (const std::string &paragraph : paragraphs) {
         m_xml += "<Para><Text>";
         appendEscaped(m_xml, paragraph);

@@ -12,9 +12,14 @@ namespace tet {
 class TetmlWriter {
 public:
     void begin(std::string_view fileName, long long fileSize);
+    // Where a page's text came from; a recognised page says so with an
+    // attribute ocr="true" on its Page element.
+    enum class TextOrigin { TextLayer, Recognised };
+
     // One Page element; each paragraph becomes Para/Text. A paragraph's lines
     // are separated by "\n", which XML readers fold into a blank.
-    void addPage(int pageNumber, const std::vector<std::string> &paragraphs);
+    void addPage(int pageNumber, const std::vector<std::string> &paragraphs,
+                 TextOrigin origin = TextOrigin::TextLayer);
     void end();
 
     const std::string &text() const { return m_xml; }

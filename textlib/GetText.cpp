@@ -10,11 +10,29 @@
 
 namespace {
 
+static_assert(int(nvpdf::ConversionReport::Recognised) == NVPDF_PAGE_RECOGNISED
+              && int(nvpdf::ConversionReport::Textless) == NVPDF_PAGE_TEXTLESS
+              && int(nvpdf::ConversionReport::Failed) == NVPDF_PAGE_FAILED);
+
+void copyPageFacts(const nvpdf::ConversionReport &from, NvpdfReport *to)
+{
+    if (to->pageFacts == nullptr || to->pageFactsSize <= 0)
+        return;
+    std::memset(to->pageFacts, 0, static_cast<std::size_t>(to->pageFactsSize));
+    for (const auto &[page, facts] : from.pageFacts) {
+        if (page >= 1 && page <= to->pageFactsSize)
+            to->pageFacts[page - 1] = facts;
+    }
+}
+
 void copyReport(const nvpdf::ConversionReport &from, NvpdfReport *to)
 {
     to->failedPages = from.failedPages;
     to->firstFailedPage = from.firstFailedPage;
     to->outputExists = from.outputNameTaken ? 1 : 0;
+    to->recognisedPages = from.recognisedPages;
+    to->textlessPages = from.textlessPages;
+    copyPageFacts(from, to);
     const std::size_t length = std::min(from.reason.size(), sizeof to->reason - 1);
     std::memcpy(to->reason, from.reason.data(), length);
     to->reason[length] = '\0';

@@ -56,13 +56,18 @@ PageOutcome PageStep::run(std::int32_t page)
 
 PageOutcome PageStep::convertOpenedPage(int document, std::int32_t page)
 {
-    if (m_engine.processPage(document, page, "granularity=page") < 0) {
+    const bool processed = m_engine.processPage(document, page, "granularity=page") >= 0;
+    if (!processed) {
         const char *message = m_engine.errorText();
         m_report.notePageFailure(page, message != nullptr ? message : "");
     }
     m_engine.processPage(document, 0, "tetml={trailer}");
     const char *tetml = m_engine.xmlData(document);
-    return m_reader.writePage(tetml, m_out);
+    const PageOutcome outcome = m_reader.writePage(tetml, m_out);
+    const PageFacts &facts = m_reader.lastPage();
+    // A failed page is counted as failed; its missing text says nothing more.
+    m_report.notePageRead(page, facts.recognised, processed && facts.paragraphs == 0);
+    return outcome;
 }
 
 } // namespace nvpdf

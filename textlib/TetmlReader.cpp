@@ -37,16 +37,25 @@ bool hasCharacterData(const char *text)
     return false;
 }
 
-void writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
+// Writes the paragraph when it has character data; tells whether it had.
+bool writeParagraph(const TiXmlElement &textElement, TextFileWriter &out)
 {
     const char *text = textElement.GetText();
     if (!hasCharacterData(text))
-        return;
+        return false;
     try {
         out.writeParagraph(text);
     } catch (...) {
         // A failure of any kind abandons this paragraph only.
     }
+    return true;
+}
+
+bool isRecognisedPage(const TiXmlElement &content)
+{
+    const auto *page = content.Parent()->ToElement();
+    const char *ocr = page != nullptr ? page->Attribute("ocr") : nullptr;
+    return ocr != nullptr && std::string_view(ocr) == "true";
 }
 
 } // namespace
@@ -60,6 +69,7 @@ TetmlReader::TetmlReader()
 
 PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
 {
+    m_lastPage = PageFacts{};
     m_document.Clear();
     m_document.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
 
@@ -71,6 +81,7 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
     const TiXmlElement *content = findContent(m_document);
     if (content == nullptr)
         return PageOutcome::Continue;
+    m_lastPage.recognised = isRecognisedPage(*content);
 
     for (const TiXmlElement *paragraph = content->FirstChildElement("Para"); paragraph != nullptr;
          paragraph = paragraph->NextSiblingElement()) {
@@ -78,7 +89,8 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
         if (textElement == nullptr)
             break;
         out.flush();
-        writeParagraph(*textElement, out);
+        if (writeParagraph(*textElement, out))
+            ++m_lastPage.paragraphs;
     }
     return PageOutcome::Continue;
 }

@@ -8,6 +8,12 @@ namespace nvpdf {
 
 class TextFileWriter;
 
+// What the last page read held besides its text.
+struct PageFacts {
+    int paragraphs = 0;       // paragraphs with character data
+    bool recognised = false;  // its Page element says ocr="true"
+};
+
 // Reads the TETML of one page and writes its paragraphs. One reader serves
 // a whole getText call: its XML document object is created once and
 // cleared before every parse.
@@ -33,8 +39,12 @@ public:
     //   paragraph is written, skips that paragraph and the walk goes on.
     PageOutcome writePage(const char *tetml, TextFileWriter &out);
 
+    // About the page of the last writePage call.
+    const PageFacts &lastPage() const { return m_lastPage; }
+
 private:
     TiXmlDocument m_document;
+    PageFacts m_lastPage;
 };
 
 } // namespace nvpdf

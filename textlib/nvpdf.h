@@ -91,10 +91,25 @@ typedef struct NvpdfReport {
     int32_t firstFailedPage; /* the first of them, 0 when none */
     int32_t outputExists;    /* 1 when NVPDF_KEEP_EXISTING found txtPath taken (result
                                 NVPDF_CREATE_FAILED), else 0 */
+    int32_t recognisedPages; /* pages walked whose text was recognised from the page image (open
+                                option ocr=auto or ocr=always) */
+    int32_t textlessPages;   /* pages walked and read in full that gave no text at all: a scan with
+                                recognition off, or a page with nothing to read */
+    uint8_t *pageFacts;      /* set by the caller, kept by the call: NULL, or an array of
+                                pageFactsSize bytes; byte N-1 receives the NVPDF_PAGE_* bits of page
+                                N (0 for a page not walked or with none) */
+    int32_t pageFactsSize;   /* set by the caller: the length of pageFacts */
     char reason[512];        /* UTF-8, NUL-terminated, cut to fit: why the call failed (the engine's
                                 reason for NVPDF_OPEN_FAILED, the system's for NVPDF_CREATE_FAILED);
                                 for NVPDF_OK, why firstFailedPage failed; "" when nothing failed */
 } NvpdfReport;
+
+/* Bits of NvpdfReport.pageFacts; a page walked twice has the bits of both walks. */
+enum {
+    NVPDF_PAGE_RECOGNISED = 1, /* its text was recognised from the page image */
+    NVPDF_PAGE_TEXTLESS = 2,   /* read in full, it gave no text */
+    NVPDF_PAGE_FAILED = 4      /* it could not be read in full (counted in failedPages) */
+};
 
 /* flags of getTextReport. */
 enum {
@@ -105,7 +120,8 @@ enum {
 };
 
 /* getText with its two reserved arguments put to use: flags (above) and
- * report, which (when not NULL) is filled on every return. getText is this
+ * report, which (when not NULL) is filled on every return (pageFacts and
+ * pageFactsSize are the caller's and only read). getText is this
  * call with flags NVPDF_REPLACE_EXISTING and no report. */
 NVPDF_API int32_t getTextReport(const char *pdfPath, const char *txtPath, PageRange *ranges, int32_t rangeCount,
                                 const char *openOptions, const int32_t *cancelFlag, int32_t flags,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageList.h"
+#include "Recognition.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,4 +23,5 @@ struct ConversionJob {
     int pageCount = 0;       // the document's pages when known, for the speed shown
     bool skipped = false;    // the output name was taken and the answer was Skip
     bool replaceExisting = false; // the answer was to overwrite a file from before the run
+    Recognition recognition{};    // added to the open options
 };

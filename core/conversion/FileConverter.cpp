@@ -5,6 +5,8 @@
 #include "nvpdf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -15,9 +17,11 @@ std::int32_t convertInto(const ConversionJob &job, const QString &output, const 
                          const std::int32_t *stopFlag, NvpdfReport &report)
 {
     PageArray ranges = job.pages;
+    const QByteArray options = job.openOptions.isEmpty() ? job.recognition.openOptions()
+                                                         : job.openOptions + ' ' + job.recognition.openOptions();
     return getTextReport(PdfProbe::utf8Path(job.source).constData(), PdfProbe::localPath(output).constData(),
                          ranges.data(), static_cast<std::int32_t>(ranges.size()),
-                         job.openOptions.isEmpty() ? nullptr : job.openOptions.constData(), stopFlag,
+                         options.constData(), stopFlag,
                          job.replaceExisting ? NVPDF_REPLACE_EXISTING : NVPDF_KEEP_EXISTING, &report,
                          format.pageMarkers ? 1 : 0, format.utf16 ? 1 : 0);
 }
@@ -27,7 +31,10 @@ std::int32_t convertInto(const ConversionJob &job, const QString &output, const 
 FileReport convertJob(const ConversionJob &job, const TextFormat &format, const std::int32_t *stopFlag)
 {
     FileReport report{job.source, job.output, FileOutcome::NotStarted, 0};
+    std::vector<std::uint8_t> pageFacts(static_cast<std::size_t>(std::max(job.pageCount, 0)));
     NvpdfReport details{};
+    details.pageFacts = pageFacts.data();
+    details.pageFactsSize = static_cast<std::int32_t>(pageFacts.size());
     std::int32_t result = convertInto(job, report.output, format, stopFlag, details);
     // Another program took the name meanwhile: the next numbered one, as
     // the rename answer would have chosen.
@@ -38,6 +45,12 @@ FileReport convertJob(const ConversionJob &job, const TextFormat &format, const 
     report.outcome = outcomeOfResultCode(result);
     report.failedPages = details.failedPages;
     report.reason = QString::fromUtf8(details.reason);
+    report.recognisedPages = details.recognisedPages;
+    report.textlessPages = details.textlessPages;
+    for (std::size_t index = 0; index < pageFacts.size(); ++index) {
+        if (pageFacts[index] & NVPDF_PAGE_RECOGNISED)
+            report.recognisedPageNumbers.push_back(static_cast<int>(index) + 1);
+    }
     if (report.outcome == FileOutcome::Converted)
         report.pages = pagesWithin(job.pages, job.pageCount);
     return report;

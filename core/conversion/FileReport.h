@@ -15,6 +15,9 @@ struct FileReport {
     double seconds = 0; // time spent on the file by its worker, probe included
     int failedPages = 0; // pages that could not be read in full
     QString reason{};    // the library's reason for a failure or the first failed page
+    int recognisedPages = 0;  // pages whose text was recognised from their image
+    int textlessPages = 0;    // pages read in full that gave no text at all
+    std::vector<int> recognisedPageNumbers{}; // ascending
 };
 
 // How many of the reports have the outcome.

@@ -1,5 +1,7 @@
 #include "GreyImage.h"
 
+#include <algorithm>
+
 namespace tet {
 
 GreyImage GreyImage::turnedClockwise(int quarterTurns) const
@@ -29,6 +31,13 @@ GreyImage GreyImage::turnedClockwise(int quarterTurns) const
         }
     }
     return out;
+}
+
+bool GreyImage::hasInk() const
+{
+    // Paper tints, light backgrounds and faint scanner noise stay above it.
+    constexpr std::uint8_t InkLevel = 160;
+    return std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t level) { return level < InkLevel; });
 }
 
 } // namespace tet

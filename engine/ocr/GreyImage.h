@@ -13,6 +13,10 @@ struct GreyImage {
 
     // The image turned clockwise by quarterTurns times 90 degrees.
     GreyImage turnedClockwise(int quarterTurns) const;
+
+    // Whether any pixel is dark enough to be part of a letter; a page
+    // without one has nothing to recognise.
+    bool hasInk() const;
 };
 
 } // namespace tet

@@ -2,7 +2,7 @@
 
 #include "GlyphCollector.h"
 #include "PageImage.h"
-#include "Recogniser.h"
+#include "RecogniserModule.h"
 #include "TextLayer.h"
 
 namespace tet {
@@ -21,20 +21,25 @@ std::optional<layout::PageText> PageTextSource::read(fz_context *ctx, fz_documen
     auto page = m_limits.readPage(ctx, doc, pageNumber, error);
     if (!page || !needsRecognition(m_options.mode, *page))
         return page;
-    page = recognise(ctx, doc, pageNumber, error);
+    auto image = renderPageGrey(ctx, doc, pageNumber, error);
+    if (!image)
+        return std::nullopt;
+    // A blank page (many a book has some) costs a recognition a third of a
+    // second and can give nothing: its text layer stands.
+    if (!image->hasInk())
+        return page;
+    page = recognise(*image, error);
     *recognised = page.has_value();
     return page;
 }
 
-std::optional<layout::PageText> PageTextSource::recognise(fz_context *ctx, fz_document *doc, int pageNumber,
-                                                          std::string *error)
+std::optional<layout::PageText> PageTextSource::recognise(const GreyImage &image, std::string *error)
 {
-    auto image = renderPageGrey(ctx, doc, pageNumber, error);
-    if (!image)
-        return std::nullopt;
     if (!m_recogniser)
-        m_recogniser = std::make_unique<Recogniser>(m_options);
-    auto words = m_recogniser->recognise(*image, m_cancellation, error);
+        m_recogniser = loadRecogniser(m_options, error);
+    if (!m_recogniser)
+        return std::nullopt;
+    auto words = m_recogniser->recognise(image, m_cancellation, error);
     if (!words)
         return std::nullopt;
     return pageTextFrom(*words);

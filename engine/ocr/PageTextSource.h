@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cancellation.h"
+#include "GreyImage.h"
 #include "PageLimits.h"
 #include "OcrOptions.h"
 #include "layout/PageText.h"
@@ -13,7 +14,7 @@
 
 namespace tet {
 
-class Recogniser;
+class TextRecogniser;
 
 // A page's text as its open asks for it: read from the text layer, or
 // recognised in the page image when the OCR options call for it. One per
@@ -33,13 +34,12 @@ public:
                                          bool *recognised);
 
 private:
-    std::optional<layout::PageText> recognise(fz_context *ctx, fz_document *doc, int pageNumber,
-                                              std::string *error);
+    std::optional<layout::PageText> recognise(const GreyImage &image, std::string *error);
 
     OcrOptions m_options;
     Cancellation m_cancellation;
     PageLimits &m_limits;
-    std::unique_ptr<Recogniser> m_recogniser;
+    std::unique_ptr<TextRecogniser> m_recogniser;
 };
 
 } // namespace tet

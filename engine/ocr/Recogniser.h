@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Cancellation.h"
-#include "GreyImage.h"
 #include "OcrOptions.h"
-#include "RecognisedPage.h"
+#include "TextRecogniser.h"
 
 #include <map>
 #include <memory>
@@ -18,10 +16,10 @@ namespace tet {
 
 // Text recognition with Tesseract for one thread. Models load on first use
 // and stay for the next pages: loading them costs as much as reading a page.
-class Recogniser {
+class Recogniser final : public TextRecogniser {
 public:
     explicit Recogniser(OcrOptions options);
-    ~Recogniser();
+    ~Recogniser() override;
     Recogniser(const Recogniser &) = delete;
     Recogniser &operator=(const Recogniser &) = delete;
 
@@ -32,7 +30,7 @@ public:
     // turned upright. The surest reading counts. nullopt with *error set when
     // the models do not load or the cancellation stopped the recognition.
     std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
-                                            std::string *error);
+                                            std::string *error) override;
 
 private:
     struct Reading {

@@ -70,30 +70,33 @@ class PasswordError(Error):
 _ERRORS = {cls.code: cls for cls in Error.__subclasses__()}
 
 
-def extract(path, pages=None, password=None, markers=False, ocr="never"):
+def extract(path, pages=None, password=None, markers=False, ocr="never",
+            ocr_languages=None):
     """The PDF's text, as a str.
 
     path: a file name (str or path-like) or the PDF's bytes.
     pages: None for all pages, a page list such as "1-3, 10", or page
     numbers counted from 1. password: opens an encrypted PDF. markers: a
-    marker line before each page, as in the text files.
+    marker line before each page, as in the text files. ocr: "never" (text
+    layers only), "auto" (recognise pages without a usable text layer) or
+    "always"; ocr_languages: model names such as "eng+chi_sim" (None: chosen
+    per page among English, German, French, Spanish and Chinese).
     """
-    _check_ocr(ocr)
     with _pdf_file(path) as (file_name, shown):
         code, text = _core.extract(file_name, _page_list(pages), password,
-                                   markers)
+                                   markers, ocr, ocr_languages)
     _raise_for(code, shown)
     return text
 
 
-def pages(path, pages=None, password=None, ocr="never"):
+def pages(path, pages=None, password=None, ocr="never", ocr_languages=None):
     """The paragraphs of each page converted: a list of lists of str.
 
     The arguments are those of extract().
     """
-    _check_ocr(ocr)
     with _pdf_file(path) as (file_name, shown):
-        code, paragraphs = _core.pages(file_name, _page_list(pages), password)
+        code, paragraphs = _core.pages(file_name, _page_list(pages), password,
+                                       ocr, ocr_languages)
     _raise_for(code, shown)
     return paragraphs
 
@@ -107,13 +110,6 @@ def _page_list(pages):
     if pages is None or isinstance(pages, str):
         return pages
     return ", ".join(str(int(page)) for page in pages)
-
-
-def _check_ocr(ocr):
-    # The engine reads text layers; there is no recogniser to switch on.
-    if ocr != "never":
-        raise ValueError(f"ocr={ocr!r}: this build reads text layers only; "
-                         "use ocr='never'")
 
 
 @contextlib.contextmanager

@@ -6,8 +6,8 @@ import os
 
 from . import _core
 
-# What a file counts as whose workers died converting it.
-CRASHED = _core.OUTCOME_ENGINE_FAILED
+# The report of a file whose workers died converting it.
+CRASHED = _core.CRASHED_REPORT
 
 
 def plan(source_folder, output_folder):
@@ -22,10 +22,11 @@ def size_of(source):
 
 
 def convert(source, output):
-    """The outcome number of converting one planned file."""
+    """The report of converting one planned file, as a tuple of plain
+    values that the summary takes."""
     return _core.convert_planned(source, output)
 
 
 def summary(reports):
-    """nvpdf2txt's summary text and exit status for [(source, outcome)]."""
+    """nvpdf2txt's summary text and exit status for [(source, report)]."""
     return _core.summary(reports)

@@ -42,26 +42,26 @@ def main(argv=None):
         return _usage_error(f"cannot create {options.output}: {error.strerror}")
     with dask.config.set(CLUSTER_CONFIG):
         with _client(options) as client:
-            outcomes = convert_all(client, jobs)
-    text, status = batch.summary([(source, outcomes[source]) for source, _ in jobs])
+            reports = convert_all(client, jobs)
+    text, status = batch.summary([(source, reports[source]) for source, _ in jobs])
     sys.stdout.write(text)
     return status
 
 
 def convert_all(client, jobs):
-    """{source: outcome number} of every job, converted on the cluster."""
+    """{source: report} of every job, converted on the cluster."""
     futures = {}
     for source, output in jobs:
         future = client.submit(batch.convert, source, output, key=f"nvpdf-{output}",
                                priority=batch.size_of(source), retries=1, pure=False)
         futures[future] = source
-    outcomes = {}
+    reports = {}
     for future in as_completed(futures):
         try:
-            outcomes[futures[future]] = future.result()
+            reports[futures[future]] = future.result()
         except Exception:  # the worker died twice, or the task raised
-            outcomes[futures[future]] = batch.CRASHED
-    return outcomes
+            reports[futures[future]] = batch.CRASHED
+    return reports
 
 
 @contextlib.contextmanager

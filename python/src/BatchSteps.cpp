@@ -21,6 +21,7 @@ BatchPlan planBatch(const QStringList &paths, const QString &outputFolder, bool 
 FileReport convertPlannedJob(ConversionJob job)
 {
     PasswordBroker noPassword(std::nullopt, false);
+    job.recognition = batchRecognition;
     if (std::optional<FileReport> ended = preparePdfJob(job, std::nullopt, noPassword))
         return *ended;
     return convertJob(job, TextFormat{true, false}, nullptr);

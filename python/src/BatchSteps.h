@@ -2,6 +2,7 @@
 
 #include "ConversionJob.h"
 #include "FileReport.h"
+#include "Recognition.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,9 @@ struct BatchPlan {
 
 BatchPlan planBatch(const QStringList &paths, const QString &outputFolder, bool recursive);
 
+// nvpdf2txt's default: pages without a usable text layer are recognised.
+inline const Recognition batchRecognition{RecognitionMode::Auto, {}};
+
 // Probes and converts one planned job as nvpdf2txt's workers do (UTF-8,
-// page markers, all pages, no password).
+// page markers, all pages, no password, batchRecognition).
 FileReport convertPlannedJob(ConversionJob job);

@@ -12,6 +12,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <string>
+#include <tuple>
+
 namespace py = pybind11;
 
 namespace {
@@ -28,10 +31,27 @@ py::str toPython(const std::string &utf8)
         PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "replace"));
 }
 
-ExtractionRequest requestFor(const std::string &path, const std::optional<std::string> &pageList,
-                             const std::optional<std::string> &password, bool pageMarkers)
+// The recognition choice of ocr="never|auto|always" and languages such as
+// "eng+chi_sim" (None: the engine's choice).
+Recognition recognitionFor(const std::string &ocr, const std::optional<std::string> &languages)
 {
-    ExtractionRequest request{fromPython(path), std::nullopt, std::nullopt, pageMarkers};
+    const std::optional<RecognitionMode> mode = recognitionModeFrom(fromPython(ocr));
+    if (!mode)
+        throw py::value_error("ocr=" + ocr + ": expected 'never', 'auto' or 'always'");
+    Recognition recognition{*mode, {}};
+    if (languages) {
+        recognition.languages = fromPython(*languages);
+        if (!isLanguageList(recognition.languages))
+            throw py::value_error("ocr_languages=" + *languages + ": expected names such as eng or chi_sim joined by +");
+    }
+    return recognition;
+}
+
+ExtractionRequest requestFor(const std::string &path, const std::optional<std::string> &pageList,
+                             const std::optional<std::string> &password, bool pageMarkers,
+                             const Recognition &recognition)
+{
+    ExtractionRequest request{fromPython(path), std::nullopt, std::nullopt, pageMarkers, recognition};
     if (pageList) {
         request.pageList = fromPython(*pageList);
         if (const QString problem = pageListProblem(*request.pageList); !problem.isEmpty())
@@ -45,9 +65,11 @@ ExtractionRequest requestFor(const std::string &path, const std::optional<std::s
 // Extraction runs without the GIL, so that Python threads convert at once;
 // the request is made from Python objects before it is released.
 py::tuple extract(const std::string &path, const std::optional<std::string> &pageList,
-                  const std::optional<std::string> &password, bool pageMarkers)
+                  const std::optional<std::string> &password, bool pageMarkers, const std::string &ocr,
+                  const std::optional<std::string> &ocrLanguages)
 {
-    const ExtractionRequest request = requestFor(path, pageList, password, pageMarkers);
+    const ExtractionRequest request =
+        requestFor(path, pageList, password, pageMarkers, recognitionFor(ocr, ocrLanguages));
     Extraction result;
     {
         const py::gil_scoped_release unlocked;
@@ -57,9 +79,10 @@ py::tuple extract(const std::string &path, const std::optional<std::string> &pag
 }
 
 py::tuple pages(const std::string &path, const std::optional<std::string> &pageList,
-                const std::optional<std::string> &password)
+                const std::optional<std::string> &password, const std::string &ocr,
+                const std::optional<std::string> &ocrLanguages)
 {
-    const ExtractionRequest request = requestFor(path, pageList, password, true);
+    const ExtractionRequest request = requestFor(path, pageList, password, true, recognitionFor(ocr, ocrLanguages));
     PageExtraction result;
     {
         const py::gil_scoped_release unlocked;
@@ -91,21 +114,37 @@ py::tuple planBatchFor(const std::vector<std::string> &paths, const std::string 
     return py::make_tuple(jobs, missing);
 }
 
-// The outcome of one planned file, as the number of its FileOutcome.
-int convertPlanned(const std::string &source, const std::string &output)
+// What the summary needs of one file's report, as plain values that travel
+// from a worker to the client: (outcome number, pages, failed pages, reason,
+// recognised pages, textless pages).
+using ReportValues = std::tuple<int, int, int, std::string, int, int>;
+
+ReportValues convertPlanned(const std::string &source, const std::string &output)
 {
     const ConversionJob job{fromPython(source), fromPython(output), {}, {}, 0, false};
-    const py::gil_scoped_release unlocked;
-    return static_cast<int>(convertPlannedJob(job).outcome);
+    FileReport report;
+    {
+        const py::gil_scoped_release unlocked;
+        report = convertPlannedJob(job);
+    }
+    return {static_cast<int>(report.outcome), report.pages, report.failedPages, report.reason.toStdString(),
+            report.recognisedPages, report.textlessPages};
 }
 
-// nvpdf2txt's summary and exit status for [(source, outcome number)].
-py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
+// nvpdf2txt's summary and exit status for [(source, report values)].
+py::tuple summaryOf(const std::vector<std::pair<std::string, ReportValues>> &files)
 {
     std::vector<FileReport> reports;
-    for (const auto &[source, outcome] : outcomes)
-        reports.push_back(FileReport{fromPython(source), {}, static_cast<FileOutcome>(outcome), 0, 0});
-    return py::make_tuple(summaryText(reports).toStdString(), exitStatus(reports));
+    for (const auto &[source, values] : files) {
+        const auto &[outcome, pages, failedPages, reason, recognisedPages, textlessPages] = values;
+        FileReport report{fromPython(source), {}, static_cast<FileOutcome>(outcome), pages};
+        report.failedPages = failedPages;
+        report.reason = fromPython(reason);
+        report.recognisedPages = recognisedPages;
+        report.textlessPages = textlessPages;
+        reports.push_back(std::move(report));
+    }
+    return py::make_tuple(summaryText(reports, batchRecognition.mode).toStdString(), exitStatus(reports));
 }
 
 } // namespace
@@ -113,8 +152,10 @@ py::tuple summaryOf(const std::vector<std::pair<std::string, int>> &outcomes)
 PYBIND11_MODULE(_core, module)
 {
     module.doc() = "The converter's C++ side; use the functions of the package nvpdf.";
-    module.def("extract", &extract, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("markers"));
-    module.def("pages", &pages, py::arg("path"), py::arg("pages"), py::arg("password"));
+    module.def("extract", &extract, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("markers"),
+               py::arg("ocr"), py::arg("ocr_languages"));
+    module.def("pages", &pages, py::arg("path"), py::arg("pages"), py::arg("password"), py::arg("ocr"),
+               py::arg("ocr_languages"));
     module.def("plan_batch", &planBatchFor, py::arg("paths"), py::arg("output_folder"), py::arg("recursive"));
     module.def("convert_planned", &convertPlanned, py::arg("source"), py::arg("output"));
     module.def("summary", &summaryOf, py::arg("outcomes"));
@@ -128,6 +169,6 @@ PYBIND11_MODULE(_core, module)
     codes["CANCELLED"] = int(NVPDF_CANCELLED);
     codes["PASSWORD_REQUIRED"] = int(NVPDF_PASSWORD_REQUIRED);
     module.attr("RESULT_CODES") = codes;
-    // What a file whose worker died counts as in the summary.
-    module.attr("OUTCOME_ENGINE_FAILED") = static_cast<int>(FileOutcome::EngineFailed);
+    // The report values of a file whose worker died.
+    module.attr("CRASHED_REPORT") = py::cast(ReportValues{static_cast<int>(FileOutcome::EngineFailed), 0, 0, "", 0, 0});
 }

@@ -9,6 +9,7 @@ Extraction extractText(const ExtractionRequest &request)
 {
     PasswordBroker passwords(request.password, false);
     ConversionJob job{request.path, {}, {}, {}, 0, false};
+    job.recognition = request.recognition;
     if (const std::optional<FileReport> failed = preparePdfJob(job, request.pageList, passwords))
         return {resultCodeOf(failed->outcome), {}};
     TextResult result = convertJobToText(std::move(job), request.pageMarkers, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageParagraphs.h"
+#include "Recognition.h"
 
 #include <QString>
 
@@ -15,6 +16,7 @@ struct ExtractionRequest {
     std::optional<QString> pageList; // a valid page list; none: all pages
     std::optional<QString> password;
     bool pageMarkers = false;
+    Recognition recognition{};
 };
 
 // The text of a PDF, or the result code (NVPDF_...) of why there is none.

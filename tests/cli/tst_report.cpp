@@ -6,6 +6,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FileOutcome)
+Q_DECLARE_METATYPE(RecognitionMode)
 
 namespace {
 
@@ -28,6 +29,8 @@ private slots:
     void exitStatusFollowsFailures_data();
     void exitStatusFollowsFailures();
     void pagesThatCouldNotBeReadFailTheRun();
+    void pagesWithoutTextAreNamed_data();
+    void pagesWithoutTextAreNamed();
     void durations_data();
     void durations();
     void progressLine_data();
@@ -71,7 +74,7 @@ void ReportTest::summaryListsWhatWasNotConverted()
         report("in/f.pdf", FileOutcome::Converted, 9, 2, QStringLiteral("Page 4 took longer than the limit of 60 s")),
         report("in/g.pdf", FileOutcome::CannotCreateOutput, 0, 0, QStringLiteral("No space left on device")),
     };
-    QCOMPARE(summaryText(reports),
+    QCOMPARE(summaryText(reports, RecognitionMode::Auto),
              QStringLiteral("3/7 converted\n"
                             "  in/b.pdf: cannot open\n"
                             "  in/c.pdf: password missing or wrong\n"
@@ -88,10 +91,10 @@ void ReportTest::summaryCountsFilesNeverStarted()
         report("in/c.pdf", FileOutcome::NotStarted),
         report("in/d.pdf", FileOutcome::NotStarted),
     };
-    QCOMPARE(summaryText(reports), QStringLiteral("1/4 converted\n"
+    QCOMPARE(summaryText(reports, RecognitionMode::Auto), QStringLiteral("1/4 converted\n"
                                                   "  in/b.pdf: cancelled\n"
                                                   "Interrupted: 2 files not started\n"));
-    QCOMPARE(summaryText({report("in/x.pdf", FileOutcome::NotStarted)}),
+    QCOMPARE(summaryText({report("in/x.pdf", FileOutcome::NotStarted)}, RecognitionMode::Auto),
              QStringLiteral("0/1 converted\nInterrupted: 1 file not started\n"));
 }
 
@@ -117,6 +120,42 @@ void ReportTest::pagesThatCouldNotBeReadFailTheRun()
     QCOMPARE(exitStatus({report("in/a.pdf", FileOutcome::Converted, 9, 1)}), ExitSomeFailed);
     QCOMPARE(fileLine(3, 9, report("in/a.pdf", FileOutcome::Converted, 9, 2)),
              QStringLiteral("[3/9] in/a.pdf -> in/a.txt (9 pages, 2 could not be read)"));
+}
+
+void ReportTest::pagesWithoutTextAreNamed_data()
+{
+    QTest::addColumn<RecognitionMode>("mode");
+    QTest::addColumn<int>("textless");
+    QTest::addColumn<int>("recognised");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("scan, OCR off") << RecognitionMode::Never << 4 << 0 << "no text layer; OCR off"
+                                   << "(4 pages)";
+    QTest::newRow("blank pages, OCR off") << RecognitionMode::Never << 1 << 0
+                                          << "no text layer on 1 page; OCR off" << "(4 pages)";
+    QTest::newRow("scan recognised, nothing found") << RecognitionMode::Auto << 4 << 4 << "no text found"
+                                                    << "(4 pages, 4 recognised)";
+    QTest::newRow("some found") << RecognitionMode::Always << 2 << 4 << "no text found on 2 pages"
+                                << "(4 pages, 4 recognised)";
+    QTest::newRow("all found") << RecognitionMode::Auto << 0 << 3 << "" << "(4 pages, 3 recognised)";
+}
+
+// Pages without text are named, but the text file is what the PDF holds:
+// the run does not fail for them.
+void ReportTest::pagesWithoutTextAreNamed()
+{
+    QFETCH(RecognitionMode, mode);
+    QFETCH(QString, problem);
+    FileReport scan = report("in/a.pdf", FileOutcome::Converted, 4);
+    QFETCH(int, textless);
+    QFETCH(int, recognised);
+    scan.textlessPages = textless;
+    scan.recognisedPages = recognised;
+    const QString listed = problem.isEmpty() ? QString() : "  in/a.pdf: " + problem + '\n';
+    QCOMPARE(summaryText({scan}, mode), "1/1 converted\n" + listed);
+    QCOMPARE(exitStatus({scan}), ExitAllConverted);
+    QFETCH(QString, line);
+    QCOMPARE(fileLine(1, 1, scan), "[1/1] in/a.pdf -> in/a.txt " + line);
 }
 
 void ReportTest::exitStatusFollowsFailures()

@@ -43,6 +43,9 @@ void WorkerProtocolTest::everyReportFieldCrosses()
     sent.seconds = 3.25;
     sent.failedPages = 2;
     sent.reason = QStringLiteral("took longer than the limit of 1 s");
+    sent.recognisedPages = 2;
+    sent.textlessPages = 1;
+    sent.recognisedPageNumbers = {3, 7};
 
     const QList<QVariantMap> messages =
         readByteByByte(frame(pagesMessage(12)) + frame(reportMessage(sent)) + frame(passwordAnswer(std::nullopt)));
@@ -59,6 +62,9 @@ void WorkerProtocolTest::everyReportFieldCrosses()
     QCOMPARE(received.seconds, sent.seconds);
     QCOMPARE(received.failedPages, sent.failedPages);
     QCOMPARE(received.reason, sent.reason);
+    QCOMPARE(received.recognisedPages, sent.recognisedPages);
+    QCOMPARE(received.textlessPages, sent.textlessPages);
+    QCOMPARE(received.recognisedPageNumbers, sent.recognisedPageNumbers);
     QCOMPARE(passwordFrom(messages[2]), std::nullopt);
 }
 
@@ -81,6 +87,7 @@ void WorkerProtocolTest::jobCrossesWithItsSettings()
     settings.utf16 = true;
     settings.pageMarkers = false;
     settings.limitOptions = "maxmemory=512M pagetimeout=0.5";
+    settings.recognition = {RecognitionMode::Always, QStringLiteral("eng+chi_sim")};
 
     const QList<QVariantMap> messages = readByteByByte(frame(jobMessage(job, settings)) + frame(passwordAnswer(password)));
 
@@ -94,6 +101,8 @@ void WorkerProtocolTest::jobCrossesWithItsSettings()
     QCOMPARE(work.settings.utf16, true);
     QCOMPARE(work.settings.pageMarkers, false);
     QCOMPARE(work.settings.limitOptions, settings.limitOptions);
+    QCOMPARE(work.settings.recognition.mode, RecognitionMode::Always);
+    QCOMPARE(work.settings.recognition.languages, settings.recognition.languages);
     QCOMPARE(passwordFrom(messages[1]), password);
 }
 

@@ -116,6 +116,9 @@ void RecognitionTest::decidesPerPageWhatToRecognise_data()
     QTest::newRow("invisible text over image, always") << hiddenLayer << "always" << 1 << shown << layer;
     QTest::newRow("text and image, auto") << textOverImage << "auto" << 0 << layer << shown;
     QTest::newRow("scan page and text page, auto") << mixedDocument << "auto" << 1 << shown + " " + layer << "";
+    // A blank page shows nothing to read, whatever the mode.
+    QTest::newRow("blank page, auto") << scanOf({{}}) << "auto" << 0 << "" << "";
+    QTest::newRow("blank page, always") << scanOf({{}}) << "always" << 0 << "" << "";
 }
 
 void RecognitionTest::decidesPerPageWhatToRecognise()

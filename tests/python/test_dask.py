@@ -19,6 +19,8 @@ class DaskTest(FolderTestCase):
         write_pdf(os.path.join(source, "x", "y", "a.PDF"), [["Deeper"]])
         write_pdf(os.path.join(source, "x", "y", "with blank.pdf"),
                   [[f"Paragraph {n}"] * 10 for n in range(30)])
+        # The summary names a page without text, as nvpdf2txt's does.
+        write_pdf(os.path.join(source, "x", "blank page.pdf"), [["Text"], []])
         with open(os.path.join(source, "x", "broken.pdf"), "wb") as file:
             file.write(b"%PDF-1.4 broken")
 
@@ -29,9 +31,10 @@ class DaskTest(FolderTestCase):
 
         self.assertEqual(result.returncode, expected.returncode, result.stderr.decode())
         self.assertEqual(result.stdout, expected.stdout)
-        self.assertIn(b"4/5 converted", result.stdout)
+        self.assertIn(b"5/6 converted", result.stdout)
+        self.assertIn(b"blank page.pdf: no text found on 1 page", result.stdout)
         self.assertEqual(files_under(self.path("dask")), files_under(self.path("cli")))
-        self.assertEqual(len(files_under(self.path("cli"))), 4)
+        self.assertEqual(len(files_under(self.path("cli"))), 5)
 
     def test_missing_source_is_a_usage_error(self):
         result = subprocess.run(

@@ -39,6 +39,13 @@ class ModuleTest(FolderTestCase):
         self.assertEqual(nvpdf.pages(self.pdf), PAGES)
         self.assertEqual(nvpdf.pages(self.pdf, pages="3, 1"), [PAGES[2], PAGES[0]])
 
+    def test_ocr_reads_the_page_images(self):
+        # "always" reads the rendered pages with the English model, so the
+        # text comes from recognition, not from the text layer.
+        recognised = nvpdf.pages(self.pdf, pages="1", ocr="always", ocr_languages="eng")
+        self.assertEqual(recognised, [PAGES[0]])
+        self.assertEqual(nvpdf.pages(self.pdf, ocr="auto"), PAGES)
+
     def test_bytes_and_paths_give_the_same(self):
         with open(self.pdf, "rb") as file:
             content = file.read()
@@ -70,7 +77,8 @@ class ModuleTest(FolderTestCase):
                 self.assertEqual(raised.exception.code, code)
 
     def test_bad_arguments_raise_value_errors(self):
-        for arguments in ({"pages": "1, x"}, {"pages": [0]}, {"ocr": "always"}):
+        for arguments in ({"pages": "1, x"}, {"pages": [0]}, {"ocr": "sometimes"},
+                          {"ocr": "auto", "ocr_languages": "eng;rm"}):
             with self.subTest(arguments=arguments):
                 with self.assertRaises(ValueError):
                     nvpdf.extract(self.pdf, **arguments)

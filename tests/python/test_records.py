@@ -49,6 +49,7 @@ class RecordsTest(FolderTestCase):
                     with open(text_file, "rb") as file:
                         self.assertEqual(text_of(record), normalised(file.read()))
                     self.assertIsNone(record["error"])
+                    # Born-digital pages, blank ones too, are not recognised.
                     self.assertFalse(any(page["ocr"] for page in record["pages"]))
                     self.assertGreaterEqual(record["seconds"], 0)
                 broken = by_path[self.path("in", "broken.pdf")]

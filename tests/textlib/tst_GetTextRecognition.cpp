@@ -69,6 +69,34 @@ private slots:
         QCOMPARE(output(), text);
     }
 
+    // The report tells which pages were recognised and which gave no text,
+    // so that callers can say why a file came out empty.
+    void reportNamesRecognisedAndTextlessPages_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("recognised");
+        QTest::addColumn<int>("textless");
+        QTest::addColumn<QByteArray>("facts");
+        QTest::newRow("ocr=never") << "ocr=never" << 0 << 1 << QByteArray("\x02\x00\x00", 3);
+        QTest::newRow("ocr=auto") << "ocr=auto" << 1 << 0 << QByteArray("\x01\x00\x00", 3);
+    }
+    void reportNamesRecognisedAndTextlessPages()
+    {
+        QFETCH(QString, options);
+        PageRange all{1, 0x7FFFFFFF};
+        QByteArray facts(3, '\x7f'); // one byte more than pages: it is cleared too
+        NvpdfReport report{};
+        report.pageFacts = reinterpret_cast<uint8_t *>(facts.data());
+        report.pageFactsSize = static_cast<int32_t>(facts.size());
+        QCOMPARE(getTextReport(m_scan.c_str(), m_txt.c_str(), &all, 1, options.toUtf8().constData(), nullptr,
+                               NVPDF_REPLACE_EXISTING, &report, 0, 0),
+                 NVPDF_OK);
+        QTEST(int(report.recognisedPages), "recognised");
+        QTEST(int(report.textlessPages), "textless");
+        QTEST(facts, "facts");
+        QCOMPARE(report.pageFacts, reinterpret_cast<uint8_t *>(facts.data()));
+    }
+
     // A model that is not installed fails the call before the output file
     // is made, instead of leaving the scanned pages silently empty.
     void missingLanguageDataFailsTheOpen()
