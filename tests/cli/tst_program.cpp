@@ -600,8 +600,11 @@ void ProgramTest::isolatedFileThatDiesCostsOnlyItself()
     QVERIFY(QFileInfo(space.path("in/slow.pdf")).size() > QFileInfo(space.path("in/tiny.pdf")).size());
 
     QProcess process;
+    // The address sanitizer would turn the crash into an exit status.
+    QProcessEnvironment environment = Workspace::cleanEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":handle_segv=0");
     // A folder among the sources: files are converted in children by default.
-    space.start(process, {"-j", "1", "--page-timeout", pageTimeout, "-o", "out", "in"});
+    space.start(process, {"-j", "1", "--page-timeout", pageTimeout, "-o", "out", "in"}, environment);
     const pid_t child = childReading(process.processId(), QStringLiteral("slow.pdf"));
     QVERIFY(child > 0);
     QCOMPARE(::kill(child, signal), 0);
@@ -706,6 +709,9 @@ void ProgramTest::namesAreKeptWhole()
     VERIFY_RUN(run.exitCode == 0, run);
     VERIFY_RUN(run.outBytes.startsWith("1/1 converted\n"), run);
     VERIFY_RUN(QByteArray::fromStdString(fixture::readBytes((out + output).toStdString())).contains("Odd name"), run);
+    // Qt cannot remove names that are no UTF-8 with the workspace.
+    ::unlink((in + source).constData());
+    ::unlink((out + output).constData());
 }
 
 void ProgramTest::unreadableFoldersFailTheRun_data()

@@ -220,6 +220,7 @@ void ScanTest::namesThatAreNoUtf8AreKeptWhole()
     QCOMPARE(found.size(), 1);
     QCOMPARE(encodeFileName(found[0]), name);
     QCOMPARE(pathKind(found[0]), PathKind::File);
+    ::unlink(name.constData()); // Qt cannot remove it with the folder
 }
 
 QTEST_GUILESS_MAIN(ScanTest)
