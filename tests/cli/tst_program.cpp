@@ -385,8 +385,12 @@ void ProgramTest::encodingAndMarkersGiveTheExactBytes()
 void ProgramTest::passwordFromFileOrEnvironment_data()
 {
     QTest::addColumn<bool>("fromFile");
-    QTest::newRow("password file") << true;
-    QTest::newRow("environment") << false;
+    QTest::addColumn<QString>("isolation");
+    QTest::newRow("password file") << true << "--no-isolate";
+    QTest::newRow("environment") << false << "--no-isolate";
+    // The children get the password over their channel, never from their environment.
+    QTest::newRow("password file, children") << true << "--isolate";
+    QTest::newRow("environment, children") << false << "--isolate";
 }
 
 void ProgramTest::passwordFromFileOrEnvironment()
@@ -399,7 +403,8 @@ void ProgramTest::passwordFromFileOrEnvironment()
     space.encrypted("rc4.pdf", "Behind RC4", password, fixture::Encryption::Rc4_128);
     space.text("plain.pdf", "In the clear");
     QProcessEnvironment environment = Workspace::cleanEnvironment();
-    QStringList arguments{"aes.pdf", "rc4.pdf", "plain.pdf"};
+    QFETCH(QString, isolation);
+    QStringList arguments{isolation, "aes.pdf", "rc4.pdf", "plain.pdf"};
     if (fromFile) {
         space.bytes("secret/pw.txt", password + "\nsecond line\n");
         arguments.prepend(QStringLiteral("--password-file=secret/pw.txt"));
