@@ -2,6 +2,7 @@
 
 #include "ConversionRun.h"
 #include "Interrupt.h"
+#include "IsolatedConversion.h"
 #include "PdfPreparer.h"
 
 #include <QFileInfo>
@@ -59,15 +60,29 @@ std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const Conv
                                      const FileDoneHandler &onFileDone)
 {
     ConversionRun run(std::move(jobs), TextFormat{settings.pageMarkers, settings.utf16}, control);
-    run.setPreparer([&settings, &passwords](ConversionJob &job) {
-        job.recognition = settings.recognition;
-        return preparePdfJob(job, settings.pageList, passwords);
-    });
+    StalePartFiles stale;
+    ChildPool children(settings.workerProgram);
+    if (settings.workerProgram.isEmpty()) {
+        run.setPreparer([&settings, &passwords](ConversionJob &job) {
+            job.recognition = settings.recognition;
+            std::optional<FileReport> ended = preparePdfJob(job, settings.pageList, passwords);
+            appendOpenOptions(job.openOptions, settings.limitOptions);
+            return ended;
+        });
+    } else {
+        // The child does both the probe and the conversion, so its report
+        // ends the job in this process.
+        run.setPreparer([&settings, &passwords, &control, &children, &stale](ConversionJob &job) {
+            return std::optional<FileReport>(
+                convertInChild(job, settings, passwords, *control.stopFlag(), children, stale));
+        });
+    }
     TerminalObserver observer(display, passwords, askPassword, onFileDone);
     // The workers keep Ctrl-C away, so the main thread, which may be reading
     // a password, is the one it interrupts.
     const RunPolicy policy{workerCount, true, &blockInterruptInThisThread};
     std::vector<FileReport> reports = run.run(policy, observer);
+    stale.removeLeftovers();
     display.clear();
     return reports;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionMode.h"
+#include "EngineLimits.h"
 #include "ConversionJob.h"
 #include "FileReport.h"
 #include "PasswordBroker.h"
@@ -19,6 +20,9 @@ struct ConversionSettings {
     std::optional<QString> pageList; // a valid page list; none: all pages
     bool utf16 = false;
     bool pageMarkers = true;
+    QByteArray limitOptions;             // the engine's limits as open options, or empty
+    double pageSeconds = kDefaultPageSeconds; // the page time those give; 0: none
+    QByteArray workerProgram;            // each file in a child running this program; empty: in this process
     Recognition recognition{};
 };
 
@@ -35,8 +39,10 @@ std::vector<ConversionJob> buildJobs(const QStringList &sources, const QString &
                                      const std::function<bool(const QString &)> &fileExists);
 
 // Converts the jobs on workerCount threads, biggest files first, each PDF
-// probed on its worker, while the calling thread shows the progress and asks
-// for the password when a worker needs one. One report per job, in job order.
+// probed on its worker (or, with a worker program, each PDF probed and
+// converted in a child process that the worker watches), while the calling
+// thread shows the progress and asks for the password when a worker needs
+// one. One report per job, in job order.
 std::vector<FileReport> convertBatch(std::vector<ConversionJob> jobs, const ConversionSettings &settings,
                                      PasswordBroker &passwords, RunControl &control, int workerCount,
                                      ProgressDisplay &display, const PasswordQuestion &askPassword,

@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
 #include "PageList.h"
+#include "PathUtils.h"
 #include "RunSummary.h"
 
 #include <CLI/CLI.hpp>
 
-#include <QFile>
 
 #include <map>
 
@@ -31,6 +31,15 @@ else from the environment variable NVPDF_PASSWORD, else it is asked for once,
 without echo, when standard input is a terminal. It is never taken as an
 argument, because other users could read it in the process list. A PDF that
 the password does not open is reported and skipped.
+
+Hostile PDFs: a page that needs more memory than --max-memory or more time
+than --page-timeout is stopped and reported, and the rest of its file is
+converted. With --isolate the PDFs are converted in child processes (at
+most -j, each taking one file after another): a crash, an out-of-memory
+kill, or a child still running when its pages' time is up ((pages + 2)
+times the page timeout, plus 5 s) costs that file only, which is reported
+with the reason, and the child is replaced. Isolation is on by default when
+a folder or --files-from is among the sources and the text goes to files.
 
 Progress goes to standard error: one updating line on a terminal, otherwise
 one line per file. The summary goes to standard output: "N/M converted" and
@@ -66,7 +75,7 @@ QStringList decodedPaths(const std::vector<std::string> &paths)
 {
     QStringList decoded;
     for (const std::string &path : paths)
-        decoded.append(QFile::decodeName(QByteArray::fromStdString(path)));
+        decoded.append(decodeFileName(QByteArray::fromStdString(path)));
     return decoded;
 }
 
@@ -96,6 +105,9 @@ struct RawOptions {
     std::string format = "text";
     std::string filesFrom;
     bool nulSeparated = false;
+    bool isolate = false;
+    std::string maxMemory;
+    std::string pageTimeout;
     std::string ocr = "auto";
     std::string ocrLanguages;
 };
@@ -162,25 +174,39 @@ void describeOptions(CLI::App &app, RawOptions &raw)
         ->option_text("LIST");
     app.add_flag("-q,--quiet", raw.quiet, "Show no progress");
     app.add_flag("-r,--recursive", raw.recursive, "Include the PDFs in sub-folders of folders given");
+    app.add_flag("--isolate,!--no-isolate", raw.isolate,
+                 "Convert each PDF in a child process, so a crash or a hang costs that file only "
+                 "(default: on for folders and --files-from, off for single files and streams)");
+    app.add_option("--max-memory", raw.maxMemory,
+                   "Memory the engine may hold for one PDF, such as 512M or 2G; 0: no limit (default: 2G)")
+        ->check([](const std::string &text) { return memoryLimitProblem(QString::fromStdString(text)).toStdString(); })
+        ->option_text("SIZE");
+    app.add_option("--page-timeout", raw.pageTimeout,
+                   "Seconds one page may take, such as 60 or 0.5; 0: no limit (default: 60)")
+        ->check([](const std::string &text) { return pageTimeoutProblem(QString::fromStdString(text)).toStdString(); })
+        ->option_text("SECONDS");
 }
 
 CliOptions optionsFrom(const CLI::App &app, const RawOptions &raw)
 {
     CliOptions options;
     options.paths = decodedPaths(raw.paths);
-    options.outputFolder = QFile::decodeName(QByteArray::fromStdString(raw.outputFolder));
+    options.outputFolder = decodeFileName(QByteArray::fromStdString(raw.outputFolder));
     if (app.count("--pages") > 0)
         options.pageList = QString::fromLocal8Bit(raw.pageList);
     options.utf16 = raw.encoding == "utf-16";
     options.pageMarkers = raw.pageMarkers;
     options.collision = collisionModes.at(raw.collision);
-    options.passwordFile = QFile::decodeName(QByteArray::fromStdString(raw.passwordFile));
+    options.passwordFile = decodeFileName(QByteArray::fromStdString(raw.passwordFile));
     options.jobs = raw.jobs;
     options.quiet = raw.quiet;
     options.recursive = raw.recursive;
     options.format = recordFormats.at(raw.format);
-    options.filesFrom = QFile::decodeName(QByteArray::fromStdString(raw.filesFrom));
+    options.filesFrom = decodeFileName(QByteArray::fromStdString(raw.filesFrom));
     options.nulSeparated = raw.nulSeparated;
+    if (app.count("--isolate") + app.count("--no-isolate") > 0)
+        options.isolate = raw.isolate;
+    options.limits = {QString::fromStdString(raw.maxMemory), QString::fromStdString(raw.pageTimeout)};
     options.recognition = {recognitionModes.at(raw.ocr), QString::fromStdString(raw.ocrLanguages)};
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollisionMode.h"
+#include "EngineLimits.h"
 #include "Recognition.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ struct CliOptions {
     RecordFormat format = RecordFormat::Text;
     QString filesFrom;               // a file listing more sources; "-": standard input
     bool nulSeparated = false;       // that list is separated by NUL, not line feeds
+    std::optional<bool> isolate;     // each file in a child process; none: decided by the sources
+    EngineLimits limits;
     Recognition recognition{RecognitionMode::Auto, {}};
 };
 

@@ -5,13 +5,14 @@
 #include "Interrupt.h"
 #include "OutputFolder.h"
 #include "PathList.h"
+#include "PathUtils.h"
 #include "RunSummary.h"
 #include "SourceCollector.h"
 #include "StreamOutput.h"
 #include "TerminalPassword.h"
 
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
@@ -64,13 +65,35 @@ std::variant<QStringList, QString> sourcePaths(const CliOptions &options, std::o
     return paths;
 }
 
+// Each file in a child process by default where many files come: from a
+// folder or a list, into text files. A single file or a stream gains little
+// and would pay for a process more.
+bool isolates(const CliOptions &options)
+{
+    if (options.isolate)
+        return *options.isolate;
+    if (writesToStandardOutput(options))
+        return false;
+    return !options.filesFrom.isEmpty()
+           || std::any_of(options.paths.begin(), options.paths.end(),
+                          [](const QString &path) { return pathKind(path) == PathKind::Folder; });
+}
+
 std::vector<FileReport> convertAll(const CliOptions &options, std::vector<ConversionJob> jobs,
                                    const GivenPassword &given, RunControl &control, const FileDoneHandler &onFileDone)
 {
     PasswordBroker passwords(given.password, canPromptForPassword());
     // Records split the text into pages at the markers.
     const bool markers = options.pageMarkers || options.format == RecordFormat::JsonLines;
-    const ConversionSettings settings{options.pageList, options.utf16, markers, options.recognition};
+    ConversionSettings settings;
+    settings.pageList = options.pageList;
+    settings.utf16 = options.utf16;
+    settings.pageMarkers = markers;
+    settings.recognition = options.recognition;
+    settings.limitOptions = limitOpenOptions(options.limits);
+    settings.pageSeconds = pageSeconds(options.limits);
+    if (isolates(options))
+        settings.workerProgram = "/proc/self/exe"; // this very program, wherever it was started from
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
     const auto askPassword = [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),
@@ -86,7 +109,7 @@ std::vector<FileReport> convertSources(const CliOptions &options, const QStringL
                                        RunControl &control)
 {
     if (!stream) {
-        const auto exists = [](const QString &name) { return QFileInfo::exists(name); };
+        const auto exists = [](const QString &name) { return pathExists(name); };
         return convertAll(options, buildJobs(pdfs, options.outputFolder, options.collision, exists), given,
                           control, nullptr);
     }
@@ -124,6 +147,8 @@ int runConverter(const CliOptions &options)
     }
 
     const std::vector<FileReport> reports = convertSources(options, sources.pdfs, stream, given, control);
-    std::fputs(summaryText(reports, options.recognition.mode).toLocal8Bit().constData(), summaryStream);
-    return exitStatus(reports);
+    // Names are written back as the bytes they were read as.
+    std::fputs(encodeFileName(summaryText(reports, options.recognition.mode, sources.unreadable)).constData(),
+               summaryStream);
+    return exitStatus(reports, sources.unreadable);
 }

@@ -1,6 +1,7 @@
 #include "PathList.h"
 
 #include "CommandLine.h"
+#include "PathUtils.h"
 
 #include <QFile>
 
@@ -11,7 +12,7 @@ QStringList pathsFromList(const QByteArray &list, bool nulSeparated)
     QStringList paths;
     for (const QByteArray &entry : list.split(nulSeparated ? '\0' : '\n')) {
         if (!entry.isEmpty())
-            paths.append(QFile::decodeName(entry));
+            paths.append(decodeFileName(entry));
     }
     return paths;
 }

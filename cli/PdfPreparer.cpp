@@ -31,10 +31,19 @@ std::optional<FileReport> preparePdfJob(ConversionJob &job, const std::optional<
                                         PasswordBroker &passwords)
 {
     BrokerPasswordPrompt prompt(passwords);
+    return preparePdfJob(job, pageList, prompt);
+}
+
+std::optional<FileReport> preparePdfJob(ConversionJob &job, const std::optional<QString> &pageList,
+                                        IPasswordPrompt &prompt)
+{
     PdfProbe probe(prompt, noPromptText);
     const int pageCount = probe.pageCount(job.source);
-    if (pageCount < 0)
-        return FileReport{job.source, job.output, probeFailure(pageCount), 0};
+    if (pageCount < 0) {
+        FileReport report{job.source, job.output, probeFailure(pageCount), 0};
+        report.reason = probe.failureReason();
+        return report;
+    }
     job.pageCount = pageCount;
     job.pages = selectedPages(pageList, pageCount);
     job.openOptions = probe.openOptionsFor(job.source);

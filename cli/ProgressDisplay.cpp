@@ -1,10 +1,12 @@
 #include "ProgressDisplay.h"
 
+#include "PathUtils.h"
+
 namespace {
 
 void write(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(encodeFileName(text).constData(), stream);
     std::fflush(stream);
 }
 

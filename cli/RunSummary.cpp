@@ -53,7 +53,8 @@ bool isIncomplete(const FileReport &report)
 
 } // namespace
 
-QString summaryText(const std::vector<FileReport> &reports, RecognitionMode recognition)
+QString summaryText(const std::vector<FileReport> &reports, RecognitionMode recognition,
+                    const QList<UnreadableFolder> &unreadable)
 {
     QString text = QStringLiteral("%1/%2 converted\n")
                        .arg(countOutcome(reports, FileOutcome::Converted))
@@ -62,6 +63,8 @@ QString summaryText(const std::vector<FileReport> &reports, RecognitionMode reco
         if (const QString problem = problemOf(report, recognition); !problem.isEmpty())
             text += QStringLiteral("  %1: %2\n").arg(report.source, problem);
     }
+    for (const UnreadableFolder &folder : unreadable)
+        text += QStringLiteral("  %1: cannot read (%2)\n").arg(folder.path, folder.reason);
     const qsizetype notStarted = countOutcome(reports, FileOutcome::NotStarted);
     if (notStarted > 0)
         text += QStringLiteral("Interrupted: %1 not started\n")
@@ -69,10 +72,10 @@ QString summaryText(const std::vector<FileReport> &reports, RecognitionMode reco
     return text;
 }
 
-int exitStatus(const std::vector<FileReport> &reports)
+int exitStatus(const std::vector<FileReport> &reports, const QList<UnreadableFolder> &unreadable)
 {
     const bool anyFailed = std::any_of(reports.begin(), reports.end(), [](const FileReport &report) {
         return isFailure(report.outcome) || isIncomplete(report);
     });
-    return anyFailed ? ExitSomeFailed : ExitAllConverted;
+    return anyFailed || !unreadable.isEmpty() ? ExitSomeFailed : ExitAllConverted;
 }

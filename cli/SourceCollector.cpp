@@ -1,8 +1,8 @@
 #include "SourceCollector.h"
 
 #include "FolderScan.h"
+#include "PathUtils.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -13,7 +13,7 @@ QStringList filesOnly(const QStringList &paths)
 {
     QStringList files;
     for (const QString &path : paths) {
-        if (QFileInfo(path).isFile())
+        if (pathKind(path) == PathKind::File)
             files.append(path);
     }
     return files;
@@ -26,23 +26,24 @@ CollectedSources collectSources(const QStringList &paths, bool recursive, const 
     CollectedSources collected;
     QSet<QString> seen; // canonical paths, so links and spellings of one file count once
     const auto add = [&](const QString &file) {
-        const QString key = QFileInfo(file).canonicalFilePath();
+        const QString key = canonicalPath(file);
         if (!seen.contains(key)) {
             seen.insert(key);
             collected.pdfs.append(file);
         }
     };
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
+        const PathKind kind = pathKind(path);
+        if (kind == PathKind::Folder) {
             QStringList found;
-            if (scanFolder(path, QStringLiteral("*.pdf"), found, recursive, cancel) == ScanOutcome::Cancelled) {
+            if (scanFolder(path, QStringLiteral("*.pdf"), found, recursive, cancel, &collected.unreadable)
+                == ScanOutcome::Cancelled) {
                 collected.cancelled = true;
                 return collected;
             }
             for (const QString &file : filesOnly(found))
                 add(file);
-        } else if (info.exists()) {
+        } else if (kind != PathKind::Missing) {
             add(path);
         } else {
             collected.missing.append(path);

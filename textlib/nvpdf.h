@@ -2,6 +2,7 @@
  * probes a PDF before that. */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(__GNUC__)
@@ -140,6 +141,15 @@ enum {
  * not give; NVPDF_OPEN_FAILED when it cannot be opened at all;
  * NVPDF_ENGINE_FAILED when no engine handle could be made. */
 NVPDF_API int32_t probePdf(const char *pdfPath, const char *openOptions, int32_t *pageCount);
+
+/* probePdf that also tells why: reason[0..reasonSize) receives a UTF-8,
+ * NUL-terminated text, cut to fit: the engine's reason when the answer is
+ * NVPDF_OPEN_FAILED (for example "Cannot open file '...': Permission denied"
+ * or why the document is damaged or not a PDF), whether a password is
+ * missing or wrong for NVPDF_PASSWORD_REQUIRED, "" for NVPDF_OK. reason may
+ * be NULL or reasonSize 0 for none. */
+NVPDF_API int32_t probePdfReport(const char *pdfPath, const char *openOptions, int32_t *pageCount, char *reason,
+                                 size_t reasonSize);
 
 #ifdef __cplusplus
 }

@@ -15,12 +15,13 @@ public:
 };
 
 // The file name without its extension; a name without one is kept whole, so
-// that "notes" gives "notes.txt" rather than ".txt".
+// that "notes" gives "notes.txt" rather than ".txt". Only "/" separates
+// folders: "back\slash.pdf" is one name.
 QString baseNameOf(const QString &source)
 {
-    const QString fileName = QFileInfo(source).fileName();
-    const QString base = extractNameNoExt(fileName);
-    return base.isEmpty() ? fileName : base;
+    const QString fileName = source.mid(source.lastIndexOf(u'/') + 1);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > 0 ? fileName.left(dot) : fileName;
 }
 
 // Two spellings of one path ("out/a.txt", "./out//a.txt") are one file.
@@ -34,7 +35,7 @@ QString samePathKey(const QString &path)
 QString firstChoiceOutput(const QString &source, const QString &outputFolder)
 {
     const QString folder = outputFolder.isEmpty() ? QFileInfo(source).path() : outputFolder;
-    return QDir::cleanPath(addTrailingSlash(folder) + baseNameOf(source) + QStringLiteral(".txt"));
+    return QDir::cleanPath(joinFitting(addTrailingSlash(folder), baseNameOf(source), QStringLiteral(".txt")));
 }
 
 OutputNamer::OutputNamer(QString outputFolder, SameNameAsker ask, std::function<bool(const QString &)> fileExists,

@@ -20,13 +20,27 @@ QString folderOfPath(const QString &fileName)
     return {};
 }
 
+QString joinFitting(const QString &folder, const QString &stem, const QString &suffix)
+{
+    QString kept = stem;
+    while (true) {
+        const QString path = folder + kept + suffix;
+        const QString lastComponent = path.mid(path.lastIndexOf(u'/') + 1);
+        if (kept.isEmpty() || encodeFileName(lastComponent).size() <= kMaxFileNameBytes)
+            return path;
+        // A character outside the basic plane is two code units: cut both.
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() && kept.at(kept.size() - 2).isHighSurrogate() ? 2
+                                                                                                              : 1);
+    }
+}
+
 QString numberedName(const QString &fileName, int counter)
 {
     qsizetype folderEnd = fileName.size();
     while (folderEnd > 0 && !isSeparator(fileName.at(folderEnd - 1)))
         --folderEnd;
-    return fileName.left(folderEnd) + extractNameNoExt(fileName) + u'_' + QString::number(counter) +
-           QStringLiteral(".txt");
+    return joinFitting(fileName.left(folderEnd), extractNameNoExt(fileName),
+                       u'_' + QString::number(counter) + QStringLiteral(".txt"));
 }
 
 QString nameForAnswer(const QString &fileName, int code, int counter, ISameNameQuestion &question)

@@ -21,8 +21,17 @@ inline const QString QuitName = QStringLiteral("Quit");
 // last character is never taken as the separator. Empty when there is none.
 QString folderOfPath(const QString &fileName);
 
+// The most bytes a file name (one component of a path) may take.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
+// folder + stem + suffix, with characters cut from the end of stem as far as
+// needed for the last component of the path to fit kMaxFileNameBytes, so a
+// long name gets a shorter stem instead of a name the system refuses.
+QString joinFitting(const QString &folder, const QString &stem, const QString &suffix);
+
 // The same folder, the base name, "_", counter and ".txt", whatever the
-// extension of fileName was.
+// extension of fileName was; the base name is shortened when the whole
+// would not fit (see joinFitting).
 QString numberedName(const QString &fileName, int counter);
 
 // The output name for the dialog's answer code: fileName for Overwrite and

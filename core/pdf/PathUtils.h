@@ -5,6 +5,24 @@
 // Path and text helpers shared by the window program. The pure text helpers
 // accept both "\" and "/" as separators; code that builds a path appends "/".
 
+// File names are bytes on Linux and need not be UTF-8. These turn them into
+// text and back without loss: valid UTF-8 is decoded as such, and every
+// other byte becomes a lone surrogate U+DC80..U+DCFF that stands for it.
+// Qt's own file functions would replace such bytes, so paths that may hold
+// them reach the system through encodeFileName only.
+QString decodeFileName(const QByteArray &name);
+QByteArray encodeFileName(const QString &name);
+
+// What a path names, links followed.
+enum class PathKind { Missing, File, Folder, Other };
+PathKind pathKind(const QString &path);
+
+// Whether anything, even a dangling link, stands at path.
+bool pathExists(const QString &path);
+
+// The absolute path without links, "." or ".."; empty when it does not exist.
+QString canonicalPath(const QString &path);
+
 // The per-user folders the program asks for, mapped to standard locations.
 enum class SpecialFolder {
     Documents, // the user's documents

@@ -12,11 +12,21 @@
 
 namespace {
 
+// probePdfReport with its reason as text.
+int32_t probeWithReason(const QByteArray &path, const char *options, int32_t &pages, QString &reason)
+{
+    char text[512] = {};
+    const int32_t result = probePdfReport(path.constData(), options, &pages, text, sizeof text);
+    reason = QString::fromUtf8(text);
+    return result;
+}
+
 // Asks until an entered password opens the document; its open options, or
-// nullopt when the user cancelled. An empty entry is asked again; after a
-// wrong one the question says so.
+// nullopt when the user cancelled (reason then tells why the last entry
+// failed). An empty entry is asked again; after a wrong one the question
+// says so.
 std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPrompt &prompt, const QString &caption,
-                                            const QString &promptLine, const QString &wrongLine)
+                                            const QString &promptLine, const QString &wrongLine, QString &reason)
 {
     QString question = promptLine;
     while (true) {
@@ -27,7 +37,7 @@ std::optional<QByteArray> promptUntilOpened(const QByteArray &path, IPasswordPro
             continue;
         QByteArray options = passwordOpenOption(*entry);
         int32_t pages = 0;
-        if (probePdf(path.constData(), options.constData(), &pages) != NVPDF_PASSWORD_REQUIRED)
+        if (probeWithReason(path, options.constData(), pages, reason) != NVPDF_PASSWORD_REQUIRED)
             return options;
         question = wrongLine + QLatin1Char('\n') + promptLine;
     }
@@ -44,18 +54,19 @@ int PdfProbe::pageCount(const QString &fileName)
 {
     const QByteArray path = utf8Path(fileName);
     int32_t pages = 0;
-    int32_t result = probePdf(path.constData(), nullptr, &pages);
+    int32_t result = probeWithReason(path, nullptr, pages, m_failureReason);
     QByteArray options;
     if (result == NVPDF_PASSWORD_REQUIRED) {
         const QString caption = m_messages(QStringLiteral("PasswordTitleMsg"));
         const QString promptLine =
             m_messages(QStringLiteral("PasswordContentMsg")) + extractNameNoExt(fileName) + QStringLiteral(".pdf");
-        const std::optional<QByteArray> accepted = promptUntilOpened(
-            path, m_passwordPrompt, caption, promptLine, m_messages(QStringLiteral("WrongPasswordMsg")));
+        const std::optional<QByteArray> accepted =
+            promptUntilOpened(path, m_passwordPrompt, caption, promptLine,
+                              m_messages(QStringLiteral("WrongPasswordMsg")), m_failureReason);
         if (!accepted)
             return PasswordCancelled;
         options = *accepted;
-        result = probePdf(path.constData(), options.constData(), &pages);
+        result = probeWithReason(path, options.constData(), pages, m_failureReason);
     }
     if (result != NVPDF_OK)
         return CannotOpen;
@@ -87,10 +98,10 @@ QString PdfProbe::fileSizeText(qint64 bytes)
 
 QByteArray PdfProbe::utf8Path(const QString &path)
 {
-    return path.toUtf8();
+    return encodeFileName(path);
 }
 
 QByteArray PdfProbe::localPath(const QString &path)
 {
-    return QFile::encodeName(path);
+    return encodeFileName(path);
 }

@@ -30,6 +30,10 @@ public:
     // the open options used are remembered for fileName.
     int pageCount(const QString &fileName);
 
+    // Why the last pageCount did not give a page count: the engine's reason
+    // (permission denied, damaged, not a PDF) or that a password is needed.
+    const QString &failureReason() const { return m_failureReason; }
+
     // The open options remembered first for fileName (exact comparison);
     // empty when there are none or no password was needed.
     QByteArray openOptionsFor(const QString &fileName) const;
@@ -40,10 +44,11 @@ public:
     // "<n.n> MB" from one mebibyte up, otherwise "<n.n> KB".
     static QString fileSizeText(qint64 bytes);
 
-    // The text as UTF-8, the form the engine takes file names in.
+    // The path's bytes as the engine takes them: UTF-8, and any byte of
+    // the name that was no UTF-8 as it was (see encodeFileName).
     static QByteArray utf8Path(const QString &path);
 
-    // The text in the locale's file-name encoding, for output paths.
+    // The same bytes, for output paths.
     static QByteArray localPath(const QString &path);
 
 private:
@@ -51,4 +56,5 @@ private:
     MessageLookup m_messages;
     QList<QByteArray> m_openOptions; // open options of each successful probe
     QStringList m_probedFiles;     // the probed path of the same index
+    QString m_failureReason;
 };

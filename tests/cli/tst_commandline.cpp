@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EngineLimits.h"
 #include "RunSummary.h"
 
 #include <QtTest>
@@ -34,6 +35,8 @@ private slots:
     void choicesIgnoreLetterCase();
     void streamOptionsAreRead_data();
     void streamOptionsAreRead();
+    void limitsAndIsolationAreRead_data();
+    void limitsAndIsolationAreRead();
     void lastPageMarkerFlagWins_data();
     void lastPageMarkerFlagWins();
     void usageErrorsExitWithTwoAndSayWhy_data();
@@ -134,6 +137,36 @@ void CommandLineTest::choicesIgnoreLetterCase()
     QTEST(parsed.options->collision, "mode");
 }
 
+void CommandLineTest::limitsAndIsolationAreRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("isolate"); // -1: not given
+    QTest::addColumn<QByteArray>("openOptions");
+    QTest::addColumn<double>("pageSeconds");
+    QTest::newRow("defaults") << QStringList{} << -1 << QByteArray() << 60.0;
+    QTest::newRow("size and fraction") << QStringList{"--max-memory", "512M", "--page-timeout", "0.5", "--isolate"}
+                                       << 1 << QByteArray("maxmemory=512M pagetimeout=0.5") << 0.5;
+    QTest::newRow("no limits") << QStringList{"--max-memory", "0", "--page-timeout", "0", "--no-isolate"} << 0
+                               << QByteArray("maxmemory=0 pagetimeout=0") << 0.0;
+    QTest::newRow("last isolation flag wins") << QStringList{"--no-isolate", "--isolate"} << 1 << QByteArray()
+                                              << 60.0;
+    QTest::newRow("largest size, lower-case unit") << QStringList{"--max-memory", "17179869183g"} << -1
+                                                   << QByteArray("maxmemory=17179869183g") << 60.0;
+}
+
+void CommandLineTest::limitsAndIsolationAreRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, isolate);
+    const ParsedCommandLine parsed = parse(arguments + QStringList{"a.pdf"});
+    QVERIFY2(parsed.options, parsed.message.c_str());
+    QCOMPARE(parsed.options->isolate.has_value(), isolate >= 0);
+    if (isolate >= 0)
+        QCOMPARE(*parsed.options->isolate, isolate == 1);
+    QTEST(limitOpenOptions(parsed.options->limits), "openOptions");
+    QTEST(pageSeconds(parsed.options->limits), "pageSeconds");
+}
+
 void CommandLineTest::lastPageMarkerFlagWins_data()
 {
     QTest::addColumn<QStringList>("flags");
@@ -170,6 +203,13 @@ void CommandLineTest::usageErrorsExitWithTwoAndSayWhy_data()
     QTest::newRow("unknown encoding") << QStringList{"--encoding", "latin1", "a.pdf"} << "latin1";
     QTest::newRow("unknown collision mode") << QStringList{"--on-collision", "ask", "a.pdf"} << "ask";
     QTest::newRow("no jobs") << QStringList{"-j", "0", "a.pdf"} << "--jobs";
+    QTest::newRow("size with an unknown unit") << QStringList{"--max-memory", "2T", "a.pdf"} << "\"2T\"";
+    QTest::newRow("size beyond 64 bits") << QStringList{"--max-memory", "17179869184G", "a.pdf"} << "17179869184G";
+    QTest::newRow("size with blanks") << QStringList{"--max-memory", "1 G", "a.pdf"} << "\"1 G\"";
+    QTest::newRow("option list in a size") << QStringList{"--max-memory", "1G password={x}", "a.pdf"} << "password";
+    QTest::newRow("seconds with a unit") << QStringList{"--page-timeout", "5s", "a.pdf"} << "\"5s\"";
+    QTest::newRow("negative seconds") << QStringList{"--page-timeout=-1", "a.pdf"} << "\"-1\"";
+    QTest::newRow("seconds beyond a year") << QStringList{"--page-timeout", "99999999", "a.pdf"} << "99999999";
     // A password never comes as a value: the process list would show it.
     QTest::newRow("password as value") << QStringList{"--password", "secret", "a.pdf"} << "--password";
 }

@@ -1,9 +1,13 @@
 // Runs the built nvpdf2txt on fixture PDFs, as a script would.
+#include "DeepFolder.h"
+#include "HostilePdf.h"
 #include "PdfFixture.h"
 
 #include <QtTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -52,6 +56,17 @@ public:
         return QByteArray::fromStdString(fixture::readBytes(native(relative)));
     }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
+    void hostile(const QString &relative, const std::function<bool(const std::string &)> &write)
+    {
+        makeParent(relative);
+        QVERIFY(write(native(relative)));
+    }
+
+    // Every entry of a folder, hidden ones included.
+    QStringList entries(const QString &relative) const
+    {
+        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 
     // Every .txt file under the workspace, relative and sorted.
     QStringList textFiles(const QString &under = {}) const
@@ -139,6 +154,43 @@ int convertedCount(const QString &summary)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The parent's process number from /proc/PID/stat; -1 when it is gone.
+qint64 parentOf(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold blanks; the fields after it do not.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+bool holdsOpen(const QString &pid, const QString &fileName)
+{
+    QDirIterator descriptors(QStringLiteral("/proc/%1/fd").arg(pid), QDir::Files | QDir::System);
+    while (descriptors.hasNext()) {
+        if (QFileInfo(descriptors.next()).symLinkTarget().endsWith(u'/' + fileName))
+            return true;
+    }
+    return false;
+}
+
+// A child of parent that has fileName open, polled for up to a minute; -1
+// when none shows up.
+pid_t childReading(qint64 parent, const QString &fileName)
+{
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList({"[0-9]*"}, QDir::Dirs)) {
+            if (parentOf(pid) == parent && holdsOpen(pid, fileName))
+                return static_cast<pid_t>(pid.toLongLong());
+        }
+        QThread::msleep(10);
+    }
+    return -1;
+}
+
 } // namespace
 
 #define VERIFY_RUN(condition, run) QVERIFY2(condition, qPrintable((run).out + (run).err))
@@ -167,6 +219,16 @@ private slots:
     void standardInputToStandardOutput();
     void filesFromListTakesOddNames_data();
     void filesFromListTakesOddNames();
+    void isolatedFileThatDiesCostsOnlyItself_data();
+    void isolatedFileThatDiesCostsOnlyItself();
+    void limitsReachTheEngine_data();
+    void limitsReachTheEngine();
+    void cannotOpenSaysWhy_data();
+    void cannotOpenSaysWhy();
+    void namesAreKeptWhole_data();
+    void namesAreKeptWhole();
+    void unreadableFoldersFailTheRun_data();
+    void unreadableFoldersFailTheRun();
 };
 
 void ProgramTest::foldersGiveTheirPdfsAndRecursionTheSubFolders_data()
@@ -323,8 +385,12 @@ void ProgramTest::encodingAndMarkersGiveTheExactBytes()
 void ProgramTest::passwordFromFileOrEnvironment_data()
 {
     QTest::addColumn<bool>("fromFile");
-    QTest::newRow("password file") << true;
-    QTest::newRow("environment") << false;
+    QTest::addColumn<QString>("isolation");
+    QTest::newRow("password file") << true << "--no-isolate";
+    QTest::newRow("environment") << false << "--no-isolate";
+    // The children get the password over their channel, never from their environment.
+    QTest::newRow("password file, children") << true << "--isolate";
+    QTest::newRow("environment, children") << false << "--isolate";
 }
 
 void ProgramTest::passwordFromFileOrEnvironment()
@@ -337,7 +403,8 @@ void ProgramTest::passwordFromFileOrEnvironment()
     space.encrypted("rc4.pdf", "Behind RC4", password, fixture::Encryption::Rc4_128);
     space.text("plain.pdf", "In the clear");
     QProcessEnvironment environment = Workspace::cleanEnvironment();
-    QStringList arguments{"aes.pdf", "rc4.pdf", "plain.pdf"};
+    QFETCH(QString, isolation);
+    QStringList arguments{isolation, "aes.pdf", "rc4.pdf", "plain.pdf"};
     if (fromFile) {
         space.bytes("secret/pw.txt", password + "\nsecond line\n");
         arguments.prepend(QStringLiteral("--password-file=secret/pw.txt"));
@@ -508,6 +575,180 @@ void ProgramTest::filesFromListTakesOddNames()
     VERIFY_RUN(run.exitCode == 0, run);
     QTEST(space.textFiles("out"), "outputs");
     QVERIFY(!space.exists("x"));
+}
+
+// The child converting slow.pdf, a page that runs until stopped, is ended
+// from outside as a crash, the out-of-memory killer or a hang would end it.
+void ProgramTest::isolatedFileThatDiesCostsOnlyItself_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("pageTimeout");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("crash") << int(SIGSEGV) << "0" << "engine failed (the converter crashed (signal 11";
+    QTest::newRow("abort") << int(SIGABRT) << "0" << "engine failed (the converter crashed (signal 6";
+    QTest::newRow("killed from outside") << int(SIGKILL) << "0" << "engine failed (the converter was killed (signal 9";
+    // Stopped, it neither works nor ends: (2 pages + 2) x 2 s + 5 s later it is killed.
+    QTest::newRow("hang") << int(SIGSTOP) << "2" << "engine failed (killed after 13 s without a result)";
+}
+
+void ProgramTest::isolatedFileThatDiesCostsOnlyItself()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, pageTimeout);
+    Workspace space;
+    // Biggest first, one at a time: the child that converted big.pdf goes
+    // on with slow.pdf and dies; tiny.pdf gets a new one.
+    space.numbered("in/big.pdf", 40);
+    space.hostile("in/slow.pdf", [](const std::string &path) { return fixture::writeFormFanOutPdf(path, 20, 4); });
+    space.text("in/tiny.pdf", "Good");
+    QVERIFY(QFileInfo(space.path("in/big.pdf")).size() > QFileInfo(space.path("in/slow.pdf")).size());
+    QVERIFY(QFileInfo(space.path("in/slow.pdf")).size() > QFileInfo(space.path("in/tiny.pdf")).size());
+
+    QProcess process;
+    // The address sanitizer would turn the crash into an exit status.
+    QProcessEnvironment environment = Workspace::cleanEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":handle_segv=0");
+    // A folder among the sources: files are converted in children by default.
+    space.start(process, {"-j", "1", "--page-timeout", pageTimeout, "-o", "out", "in"}, environment);
+    const pid_t child = childReading(process.processId(), QStringLiteral("slow.pdf"));
+    QVERIFY(child > 0);
+    QCOMPARE(::kill(child, signal), 0);
+    QVERIFY(process.waitForFinished(120000));
+
+    const Run run = Workspace::finished(process);
+    VERIFY_RUN(run.exitCode == 1, run);
+    VERIFY_RUN(run.out.startsWith(QLatin1String("2/3 converted\n")), run);
+    QFETCH(QString, reason);
+    VERIFY_RUN(run.out.contains(QStringLiteral("in/slow.pdf: ") + reason), run);
+    // Nothing half-written stays, not even the temporary file of the child.
+    QCOMPARE(space.entries("out"), QStringList({"big.txt", "tiny.txt"}));
+    QVERIFY(space.read("out/tiny.txt").contains("Good"));
+}
+
+void ProgramTest::limitsReachTheEngine_data()
+{
+    QTest::addColumn<QStringList>("limit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("memory") << QStringList{"--max-memory", "48M"} << "needs more memory than the limit of 48 MiB";
+    QTest::newRow("time") << QStringList{"--page-timeout", "1"} << "took longer than the limit of 1 s";
+}
+
+void ProgramTest::limitsReachTheEngine()
+{
+    QFETCH(QStringList, limit);
+    Workspace space;
+    space.hostile("in/flood.pdf", [](const std::string &path) { return fixture::writeStateFloodPdf(path, 1000000); });
+    space.hostile("in/fan.pdf", [](const std::string &path) { return fixture::writeFormFanOutPdf(path, 20, 4); });
+    // The flood needs no time and the fan-out no memory: one limit, one file.
+    const QString failing = limit.first() == QLatin1String("--max-memory") ? "flood" : "fan";
+
+    for (const QString &isolation : {QStringLiteral("--isolate"), QStringLiteral("--no-isolate")}) {
+        const Run run = space.run(limit + QStringList{isolation, "-o", isolation, "in/" + failing + ".pdf"});
+        VERIFY_RUN(run.exitCode == 1, run);
+        QFETCH(QString, reason);
+        VERIFY_RUN(run.out.contains(QStringLiteral("1 page could not be read (")) && run.out.contains(reason), run);
+        QVERIFY(space.read(isolation + "/" + failing + ".txt").contains("Page 2"));
+    }
+}
+
+void ProgramTest::cannotOpenSaysWhy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a PDF") << "text.pdf" << "cannot open (File 'in/text.pdf' is not a PDF document)";
+    QTest::newRow("damaged") << "damaged.pdf" << "cannot open (Cannot open PDF document: no objects found)";
+    QTest::newRow("wrong password") << "locked.pdf" << "password missing or wrong (The password does not open";
+    QTest::newRow("no permission") << "private.pdf" << "cannot open (Cannot open file 'in/private.pdf': Permission denied)";
+}
+
+void ProgramTest::cannotOpenSaysWhy()
+{
+    QFETCH(QString, file);
+    if (file == QLatin1String("private.pdf") && ::geteuid() == 0)
+        QSKIP("the superuser reads every file");
+    Workspace space;
+    space.bytes("in/text.pdf", "Plain text, no PDF at all\n");
+    space.bytes("in/damaged.pdf", "%PDF-1.7\nno object follows\n");
+    space.encrypted("in/locked.pdf", "Locked", "right", fixture::Encryption::Aes256);
+    space.text("in/private.pdf", "Private");
+    QVERIFY(QFile::setPermissions(space.path("in/private.pdf"), QFileDevice::WriteOwner));
+    space.bytes("pw", "wrong\n");
+
+    for (const QString &isolation : {QStringLiteral("--isolate"), QStringLiteral("--no-isolate")}) {
+        const Run run = space.run({isolation, "--password-file", "pw", "-o", "out", "in/" + file});
+        VERIFY_RUN(run.exitCode == 1, run);
+        QFETCH(QString, reason);
+        VERIFY_RUN(run.out.contains(QStringLiteral("in/%1: %2").arg(file, reason)), run);
+    }
+}
+
+// Names are bytes: one that is no UTF-8, a backslash, a name that has no
+// room for its "_1". taken names an output present before the run.
+void ProgramTest::namesAreKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("taken");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9.pdf") << QByteArray() << QByteArray("caf\xe9.txt");
+    QTest::newRow("backslash") << QByteArray("back\\slash.pdf") << QByteArray() << QByteArray("back\\slash.txt");
+    QTest::newRow("255 bytes and taken") << QByteArray(251, 'a') + ".pdf" << QByteArray(251, 'a') + ".txt"
+                                         << QByteArray(249, 'a') + "_1.txt";
+}
+
+void ProgramTest::namesAreKeptWhole()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, taken);
+    QFETCH(QByteArray, output);
+    Workspace space;
+    space.text("in/plain.pdf", "Odd name");
+    const QByteArray in = QFile::encodeName(space.path("in/"));
+    QCOMPARE(::rename((in + "plain.pdf").constData(), (in + source).constData()), 0);
+    QVERIFY(QDir().mkpath(space.path("out")));
+    const QByteArray out = QFile::encodeName(space.path("out/"));
+    if (!taken.isEmpty())
+        QVERIFY(fixture::writeBytes((out + taken).toStdString(), "older"));
+
+    const Run run = space.run({"-o", "out", "in"});
+
+    VERIFY_RUN(run.exitCode == 0, run);
+    VERIFY_RUN(run.outBytes.startsWith("1/1 converted\n"), run);
+    VERIFY_RUN(QByteArray::fromStdString(fixture::readBytes((out + output).toStdString())).contains("Odd name"), run);
+    // Qt cannot remove names that are no UTF-8 with the workspace.
+    ::unlink((in + source).constData());
+    ::unlink((out + output).constData());
+}
+
+void ProgramTest::unreadableFoldersFailTheRun_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("path over 4096 bytes") << "File name too long";
+    QTest::newRow("no permission") << "Permission denied";
+}
+
+void ProgramTest::unreadableFoldersFailTheRun()
+{
+    QFETCH(QString, reason);
+    Workspace space;
+    space.text("in/a.pdf", "Readable");
+    std::optional<fixture::DeepFolder> deep;
+    if (reason == QLatin1String("Permission denied")) {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every folder");
+        QVERIFY(QDir().mkpath(space.path("in/locked")));
+        QVERIFY(QFile::setPermissions(space.path("in/locked"), QFileDevice::WriteOwner));
+    } else {
+        deep.emplace(QFile::encodeName(space.path("in")).toStdString());
+        QVERIFY(deep->ok());
+    }
+
+    const Run run = space.run({"-r", "-o", "out", "in"});
+    QFile::setPermissions(space.path("in/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    VERIFY_RUN(run.exitCode == 1, run);
+    VERIFY_RUN(run.out.startsWith(QLatin1String("1/1 converted\n")), run);
+    VERIFY_RUN(run.out.contains(QStringLiteral(": cannot read (%1)\n").arg(reason)), run);
+    QCOMPARE(space.textFiles("out"), QStringList({"a.txt"}));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

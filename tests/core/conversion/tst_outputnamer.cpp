@@ -119,6 +119,10 @@ void OutputNamerTest::outputNames_data()
     QTest::newRow("dest without slash") << "/in/report.pdf" << "/out" << "/out/report.txt";
     QTest::newRow("dest with slash") << "/in/report.pdf" << "/out/" << "/out/report.txt";
     QTest::newRow("relative dest") << "/in/a.pdf" << "out/" << "out/a.txt";
+    // On Linux a backslash is a character of the name like any other.
+    QTest::newRow("backslash in the name") << "/in/back\\slash.pdf" << "/out" << "/out/back\\slash.txt";
+    QTest::newRow("255-byte name without extension") << "/in/" + QString(255, u'n') << "/out"
+                                                     << "/out/" + QString(251, u'n') + ".txt";
 }
 
 void OutputNamerTest::outputNames()

@@ -83,6 +83,13 @@ void NamingTest::renameNumbersTheNameInTheSameFolder_data()
     QTest::newRow("backslash folder") << QStringLiteral("C:\\out\\report.txt") << 3
                                       << QStringLiteral("C:\\out\\report_3.txt");
     QTest::newRow("no folder") << QStringLiteral("report.txt") << 1 << QStringLiteral("report_1.txt");
+    // 255 bytes is the most a name may take: the stem gives way to the number.
+    QTest::newRow("name at the byte limit") << "/out/" + QString(251, u'a') + ".txt" << 1
+                                            << "/out/" + QString(249, u'a') + "_1.txt";
+    QTest::newRow("cut between characters") << "/out/" + QString(125, u'\u00e9') + "x.txt" << 12
+                                            << "/out/" + QString(124, u'\u00e9') + "_12.txt";
+    QTest::newRow("a long folder does not count") << "/" + QString(300, u'f') + "/report.txt" << 1
+                                                  << "/" + QString(300, u'f') + "/report_1.txt";
 }
 
 void NamingTest::renameNumbersTheNameInTheSameFolder()

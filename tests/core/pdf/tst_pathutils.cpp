@@ -30,6 +30,8 @@ private slots:
     void sizeTextHasOneDecimal_data();
     void sizeTextHasOneDecimal();
     void encodingsKeepEveryCharacter();
+    void fileNameBytesSurviveTheRoundTrip_data();
+    void fileNameBytesSurviveTheRoundTrip();
     void folderStateTellsBlankWritableMissing();
     void folderStateOfAFolderThatRefusesFiles();
     void concurrentFolderProbesLeaveNothing();
@@ -42,6 +44,34 @@ private slots:
 private:
     QTemporaryDir m_home;
 };
+
+void PathUtilsTest::fileNameBytesSurviveTheRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const auto escaped = [](std::initializer_list<char16_t> bytes) {
+        QString text;
+        for (const char16_t byte : bytes)
+            text.append(QChar(char16_t(0xDC00 + byte)));
+        return text;
+    };
+    QTest::newRow("ASCII") << QByteArray("in/report.pdf") << QStringLiteral("in/report.pdf");
+    QTest::newRow("UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9.pdf") << QStringLiteral("\u00e9t\u00e9.pdf");
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x93\x84") << QString::fromUcs4(U"\U0001F4C4");
+    QTest::newRow("Latin-1 letter") << QByteArray("caf\xe9.pdf") << "caf" + escaped({0xE9}) + ".pdf";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << escaped({0xC0, 0xAF});
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << escaped({0xED, 0xA0, 0x80});
+    QTest::newRow("cut sequence") << QByteArray("a\xe2\x82") << "a" + escaped({0xE2, 0x82});
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << escaped({0xF4, 0x90, 0x80, 0x80});
+}
+
+void PathUtilsTest::fileNameBytesSurviveTheRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeFileName(bytes), text);
+    QCOMPARE(encodeFileName(text), bytes);
+}
 
 void PathUtilsTest::initTestCase()
 {

@@ -1,6 +1,7 @@
 #include "OpenOptions.h"
 #include "PdfFixture.h"
 #include "PdfProbe.h"
+#include "nvpdf.h"
 
 #include <QtTest>
 
@@ -136,6 +137,7 @@ void ProbeTest::cancelGivesMinusTwoAndRemembersNothing()
     m_prompt.answers = {QStringLiteral("wrong"), std::nullopt, QStringLiteral("secret")};
     QCOMPARE(m_process->pageCount(path), PdfProbe::PasswordCancelled);
     QCOMPARE(m_prompt.prompts.size(), 2);
+    QCOMPARE(m_process->failureReason(), QStringLiteral("The password does not open the document"));
 
     // Had the cancelled probe been remembered, its empty options would be
     // found first instead of the password accepted now.
@@ -147,10 +149,14 @@ void ProbeTest::unreadableFilesGiveMinusOne_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("not a PDF") << QStringLiteral("text.pdf") << QByteArray("just some text\n");
-    QTest::newRow("empty file") << QStringLiteral("empty.pdf") << QByteArray();
-    QTest::newRow("header only") << QStringLiteral("header.pdf") << QByteArray("%PDF-1.7\n%%EOF\n");
-    QTest::newRow("missing file") << QStringLiteral("missing.pdf") << QByteArray("(not written)");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a PDF") << QStringLiteral("text.pdf") << QByteArray("just some text\n")
+                               << "text.pdf' is not a PDF document";
+    QTest::newRow("empty file") << QStringLiteral("empty.pdf") << QByteArray() << "empty.pdf' is not a PDF document";
+    QTest::newRow("header only") << QStringLiteral("header.pdf") << QByteArray("%PDF-1.7\n%%EOF\n")
+                                 << "Cannot open PDF document: ";
+    QTest::newRow("missing file") << QStringLiteral("missing.pdf") << QByteArray("(not written)")
+                                  << "missing.pdf': No such file or directory";
 }
 
 void ProbeTest::unreadableFilesGiveMinusOne()
@@ -163,6 +169,15 @@ void ProbeTest::unreadableFilesGiveMinusOne()
     QCOMPARE(m_process->pageCount(path), PdfProbe::CannotOpen);
     QCOMPARE(m_prompt.prompts.size(), 0);
     QCOMPARE(m_process->openOptionsFor(path), QByteArray());
+    QFETCH(QString, reason);
+    QVERIFY2(m_process->failureReason().contains(reason), qPrintable(m_process->failureReason()));
+
+    // The export itself cuts the reason to the caller's buffer.
+    char cut[8] = "xxxxxxx";
+    int32_t pages = 0;
+    QCOMPARE(probePdfReport(nativePath(path).c_str(), nullptr, &pages, cut, sizeof cut), NVPDF_OPEN_FAILED);
+    QCOMPARE(QByteArray(cut), m_process->failureReason().toUtf8().left(7));
+    QCOMPARE(probePdfReport(nativePath(path).c_str(), nullptr, &pages, nullptr, 0), NVPDF_OPEN_FAILED);
 }
 
 void ProbeTest::passwordOptionEscapesBracesAndBackslashes()

@@ -1,8 +1,11 @@
+#include "DeepFolder.h"
 #include "FolderScan.h"
+#include "PathUtils.h"
 #include "PdfProbe.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +76,8 @@ private slots:
     void cancelInTheFirstFolderEmptiesWhatWasThere();
     void linkedFoldersAreNotFollowedSoLoopsEnd();
     void unreadableFolderContributesNothing();
+    void pathBeyondTheSystemLimitIsReported();
+    void namesThatAreNoUtf8AreKeptWhole();
 };
 
 void ScanTest::masksMatchTheWholePathIgnoringCase_data()
@@ -177,10 +182,45 @@ void ScanTest::unreadableFolderContributesNothing()
     QVERIFY(tree.ok);
     QVERIFY(QFile::setPermissions(tree.path(QStringLiteral("locked")), QFileDevice::WriteOwner));
     ScriptedCancel cancel;
-    const QStringList found = scan(tree.path(), true, cancel);
+    QStringList found;
+    QList<UnreadableFolder> unreadable;
+    scanFolder(tree.path(), QStringLiteral("*.pdf"), found, true, cancel, &unreadable);
     QFile::setPermissions(tree.path(QStringLiteral("locked")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(found, tree.paths({"a.pdf", "z.pdf"}));
+    QCOMPARE(unreadable.size(), 1);
+    QCOMPARE(unreadable[0].path, tree.path(QStringLiteral("locked/")));
+    QCOMPARE(unreadable[0].reason, QStringLiteral("Permission denied"));
+}
+
+void ScanTest::pathBeyondTheSystemLimitIsReported()
+{
+    const Tree tree({"a.pdf"});
+    const fixture::DeepFolder deep(QFile::encodeName(tree.path()).toStdString());
+    QVERIFY(deep.ok());
+    ScriptedCancel cancel;
+    QStringList found;
+    QList<UnreadableFolder> unreadable;
+    scanFolder(tree.path(), QStringLiteral("*.pdf"), found, true, cancel, &unreadable);
+    QCOMPARE(found, tree.paths({"a.pdf"}));
+    QCOMPARE(unreadable.size(), 1);
+    QVERIFY(encodeFileName(unreadable[0].path).size() > 4096);
+    QCOMPARE(unreadable[0].reason, QStringLiteral("File name too long"));
+}
+
+void ScanTest::namesThatAreNoUtf8AreKeptWhole()
+{
+    const Tree tree({});
+    const QByteArray name = QFile::encodeName(tree.path()) + "/caf\xe9.pdf";
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(file >= 0);
+    ::close(file);
+    ScriptedCancel cancel;
+    const QStringList found = scan(tree.path(), false, cancel);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(encodeFileName(found[0]), name);
+    QCOMPARE(pathKind(found[0]), PathKind::File);
+    ::unlink(name.constData()); // Qt cannot remove it with the folder
 }
 
 QTEST_GUILESS_MAIN(ScanTest)
