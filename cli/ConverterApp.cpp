@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <variant>
 
 #include <unistd.h>
@@ -92,8 +93,13 @@ std::vector<FileReport> convertAll(const CliOptions &options, std::vector<Conver
     settings.recognition = options.recognition;
     settings.limitOptions = limitOpenOptions(options.limits);
     settings.pageSeconds = pageSeconds(options.limits);
-    if (isolates(options))
+    if (isolates(options)) {
         settings.workerProgram = "/proc/self/exe"; // this very program, wherever it was started from
+        // An engine counts the page-reading threads of its own process only:
+        // children that fill every core would each add a read-ahead thread.
+        if (std::min<std::size_t>(options.jobs, jobs.size()) >= std::max(std::thread::hardware_concurrency(), 1u))
+            appendOpenOptions(settings.limitOptions, "readahead=false");
+    }
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
     const auto askPassword = [&control] {
         return readPasswordFromTerminal(QStringLiteral("Password for the encrypted PDFs (Enter skips them): "),

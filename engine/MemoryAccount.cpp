@@ -109,6 +109,8 @@ void *MemoryAccount::allocate(void *user, size_t size)
     return payload(block);
 }
 
+// A growing block may be copied: for that moment the old and the new block
+// are both held, and the whole new size is charged until the old one goes.
 void *MemoryAccount::reallocate(void *user, void *old, size_t size)
 {
     if (old == nullptr)
@@ -116,18 +118,18 @@ void *MemoryAccount::reallocate(void *user, void *old, size_t size)
     auto *account = static_cast<MemoryAccount *>(user);
     void *block = blockOf(old);
     const std::size_t oldSize = sizeOf(block);
-    if (size > SIZE_MAX - kHeader || (size > oldSize && !account->draw(size - oldSize))) {
+    const bool grows = size > oldSize;
+    if (size > SIZE_MAX - kHeader || (grows && !account->draw(size))) {
         ++account->m_refusals;
         return nullptr;
     }
     void *moved = systemReallocate(block, size + kHeader);
     if (moved == nullptr) {
-        if (size > oldSize)
-            account->putBack(size - oldSize);
+        if (grows)
+            account->putBack(size);
         return nullptr;
     }
-    if (size < oldSize)
-        account->putBack(oldSize - size);
+    account->putBack(grows ? oldSize : oldSize - size);
     sizeOf(moved) = size;
     return payload(moved);
 }

@@ -56,13 +56,16 @@ bool PageLimits::apply(const OptionList &options, std::string *error)
     std::optional<std::chrono::milliseconds> pageTime = kDefaultPageTime;
     if (options.has("pagetimeout"))
         pageTime = parseSeconds(options.value("pagetimeout"));
-    if (!cap || !pageTime) {
-        *error = !cap ? "Option maxmemory needs a byte count such as 512M or 2G"
-                      : "Option pagetimeout needs seconds such as 60 or 0.5";
+    const std::string readAhead = options.has("readahead") ? options.value("readahead") : "true";
+    if (!cap || !pageTime || (readAhead != "true" && readAhead != "false")) {
+        *error = !cap        ? "Option maxmemory needs a byte count such as 512M or 2G"
+                 : !pageTime ? "Option pagetimeout needs seconds such as 60 or 0.5"
+                             : "Option readahead must be true or false";
         return false;
     }
     m_memory.setCap(*cap);
     m_pageTime.store(pageTime->count(), std::memory_order_relaxed);
+    m_readAhead.store(readAhead == "true", std::memory_order_relaxed);
     return true;
 }
 

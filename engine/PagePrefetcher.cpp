@@ -110,9 +110,10 @@ void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int page
     if (m_readsUntilReview-- > 0)
         return;
     m_readsUntilReview = ReviewInterval - 1;
-    if (m_readAhead && coresOverbooked())
+    const bool allowed = m_limits.readAheadAllowed();
+    if (m_readAhead && (coresOverbooked() || !allowed))
         stopReadAhead();
-    else if (!m_readAhead && pageNumber < pageCount && coreToSpare())
+    else if (!m_readAhead && allowed && pageNumber < pageCount && coreToSpare())
         startReadAhead(doc, pageCount);
 }
 

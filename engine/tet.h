@@ -47,8 +47,9 @@ TET_API void TET_set_cancel_flag(TET *tet, const int32_t *flag);
  * which every open sets (a key left out sets its default): maxmemory=N
  * (bytes MuPDF may hold for the handle, optional K, M or G; default 2G, 0 no
  * limit) and pagetimeout=S (seconds one page may take to interpret, decimals
- * allowed; default 60, 0 no limit). A page over either limit fails
- * TET_process_page with a reason saying which.
+ * allowed; default 60, 0 no limit), and readahead=true|false (whether pages
+ * may be read ahead on a second thread when a core is idle; default true).
+ * A page over either limit fails TET_process_page with a reason saying which.
  * Returns a document number >= 0, or -1 with the reason in TET_get_errmsg. */
 TET_API int TET_open_document(TET *tet, const char *filename, int len, const char *optlist);
 

@@ -64,6 +64,9 @@ enum {
  *     pagetimeout=S  seconds of work per page, decimals allowed; default 60,
  *                    0 no limit
  *   A page over either limit is a failed page; the call goes on with the next.
+ *   readahead=false keeps the call to its own thread (by default the next
+ *   pages are read on a second one while a core is idle): for callers that
+ *   run one process per core themselves.
  * cancelFlag: read with an atomic 32-bit load before every page number walked
  *   (never written, no lock); non-zero stops the call with NVPDF_CANCELLED.
  *   NULL means never cancelled.

@@ -71,7 +71,8 @@ private slots:
         release(later, whole);
     }
 
-    // Growing a block draws only the difference; shrinking gives it back.
+    // A growing block may be copied, so for that moment both count; after
+    // the move only the new size does, and shrinking gives memory back.
     void reallocationCharges()
     {
         MemoryBudget budget;
@@ -85,6 +86,10 @@ private slots:
         QVERIFY(block != nullptr);
         block = allocator->realloc(allocator->user, block, 10 * KiB);
         QVERIFY(block != nullptr);
+        void *half = allocate(account, 600 * KiB);
+        QVERIFY(half != nullptr);
+        QCOMPARE(allocator->realloc(allocator->user, half, 700 * KiB), nullptr);
+        release(account, half);
         void *other = allocate(account, 900 * KiB);
         QVERIFY(other != nullptr);
         release(account, other);

@@ -1,4 +1,5 @@
 #include "GlyphCollector.h"
+#include "OptionList.h"
 #include "PagePrefetcher.h"
 #include "QuietContext.h"
 #include "ParsedDocument.h"
@@ -56,6 +57,7 @@ public:
     }
     bool isOpen() const { return m_doc && m_direct; }
     bool readingAhead() const { return m_prefetcher.readingAhead(); }
+    tet::PageLimits &limits() { return m_limits; }
     // The prefetched and the direct read of a page, described.
     std::pair<std::string, std::string> read(int page, int pageCount)
     {
@@ -250,6 +252,12 @@ void PagePrefetchTest::readAheadTakesOnlyIdleCores()
     }
     QVERIFY(readOn(reviewInterval));
     QVERIFY(reading.readingAhead());
+    // A caller that runs a process per core itself keeps each to its thread.
+    std::string error;
+    const auto noReadAhead = tet::OptionList::parse("readahead=false", &error);
+    QVERIFY(noReadAhead && reading.limits().apply(*noReadAhead, &error));
+    QVERIFY(readOn(reviewInterval));
+    QVERIFY(!reading.readingAhead());
     QVERIFY(readOn(pageCount - page));
 }
 
