@@ -27,6 +27,9 @@ CLUSTER_CONFIG = {
     # once: they start in half the time of fresh interpreters, and nothing
     # forks the client's threads.
     "distributed.worker.multiprocessing-method": "forkserver",
+    # A file goes to a worker only when it has a thread free, so the biggest
+    # files start first and no worker idles at the end beside a queue.
+    "distributed.scheduler.worker-saturation": 1.0,
 }
 USAGE_ERROR = 2
 

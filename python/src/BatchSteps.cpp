@@ -1,6 +1,7 @@
 #include "BatchSteps.h"
 
 #include "BatchConversion.h"
+#include "EngineLimits.h"
 #include "FileConverter.h"
 #include "Interrupt.h"
 #include "PasswordBroker.h"
@@ -24,5 +25,8 @@ FileReport convertPlannedJob(ConversionJob job)
     job.recognition = batchRecognition;
     if (std::optional<FileReport> ended = preparePdfJob(job, std::nullopt, noPassword))
         return *ended;
+    // A cluster runs a worker process per core: a read-ahead thread in each
+    // would only compete with the other workers for the cores.
+    appendOpenOptions(job.openOptions, "readahead=false");
     return convertJob(job, TextFormat{true, false}, nullptr);
 }

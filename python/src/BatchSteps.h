@@ -25,6 +25,7 @@ BatchPlan planBatch(const QStringList &paths, const QString &outputFolder, bool 
 // nvpdf2txt's default: pages without a usable text layer are recognised.
 inline const Recognition batchRecognition{RecognitionMode::Auto, {}};
 
-// Probes and converts one planned job as nvpdf2txt's workers do (UTF-8,
-// page markers, all pages, no password, batchRecognition).
+// Probes and converts one planned job as nvpdf2txt's isolated workers do
+// (UTF-8, page markers, all pages, no password, batchRecognition, no
+// read-ahead thread).
 FileReport convertPlannedJob(ConversionJob job);
