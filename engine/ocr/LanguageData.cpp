@@ -41,8 +41,12 @@ std::optional<std::string> modelFolderFor(const std::vector<std::string> &langua
     for (const std::string &language : languages) {
         if (std::any_of(folders.begin(), folders.end(), [&](const auto &f) { return hasModel(f, language); }))
             continue;
-        missing += (missing.empty() ? "" : ", ") + language;
-        packages += (packages.empty() ? "" : " ") + packageOf(language);
+        if (!missing.empty()) {
+            missing += ", ";
+            packages += ' ';
+        }
+        missing += language;
+        packages += packageOf(language);
     }
     if (missing.empty())
         *error = "Text recognition: no folder holds the models of all the languages asked for together";
