@@ -125,8 +125,8 @@ bool EngineHandle::appendPage(OpenDocument &open, int pageNumber)
     layout::Vocabulary &vocabulary = open.parsed->vocabulary();
     vocabulary.addPage(pageNumber, analysed);
     const layout::PageBreakMarks marks = open.parsed->pageBreaks().mark(pageNumber, analysed, vocabulary);
-    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary),
-                       recognised ? TetmlWriter::TextOrigin::Recognised : TetmlWriter::TextOrigin::TextLayer, marks);
+    open.tetml.addPage(pageNumber, layout::paragraphTexts(analysed, vocabulary), {recognised, page->showsImages},
+                       marks);
     return true;
 }
 

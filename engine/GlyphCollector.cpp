@@ -90,6 +90,11 @@ bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item
     return entirelyOutside(fz_bound_glyph(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
 }
 
+struct CollectorDevice;
+void noteImage(fz_context *, fz_device *dev, fz_image *, fz_matrix, float, fz_color_params);
+void noteImageMask(fz_context *, fz_device *dev, fz_image *, fz_matrix, fz_colorspace *, const float *, float,
+                   fz_color_params);
+
 struct CollectorDevice {
     fz_device super;
     Collection *collection;
@@ -121,6 +126,20 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
             collection.lines.add(static_cast<char32_t>(item.ucs), hasGlyph, start, end, geometry.style);
         });
     }
+}
+
+// Images are not read, only noted: a page of images without text may be a
+// scan, while a page without either is blank.
+void noteImage(fz_context *, fz_device *dev, fz_image *, fz_matrix, float, fz_color_params)
+{
+    reinterpret_cast<CollectorDevice *>(dev)->collection->page.showsImages = true;
+}
+
+// Scans of one bit per pixel are often drawn as image masks.
+void noteImageMask(fz_context *ctx, fz_device *dev, fz_image *image, fz_matrix ctm, fz_colorspace *, const float *,
+                   float alpha, fz_color_params params)
+{
+    noteImage(ctx, dev, image, ctm, alpha, params);
 }
 
 void collectText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm)
@@ -173,6 +192,8 @@ fz_device *newCollectorDevice(fz_context *ctx, Collection *collection, fz_rect m
     device->super.clip_text = clipText;
     device->super.clip_stroke_text = clipStrokeText;
     device->super.ignore_text = collectText;
+    device->super.fill_image = noteImage;
+    device->super.fill_image_mask = noteImageMask;
     device->collection = collection;
     device->mediabox = mediabox;
     return &device->super;

@@ -70,12 +70,14 @@ void TetmlWriter::begin(std::string_view fileName, long long fileSize)
     m_xml += "\" filesize=\"" + std::to_string(fileSize) + "\">\n<Pages>\n";
 }
 
-void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, TextOrigin origin,
+void TetmlWriter::addPage(int pageNumber, const std::vector<std::string> &paragraphs, PageNotes notes,
                           const layout::PageBreakMarks &marks)
 {
     m_xml += "<Page number=\"" + std::to_string(pageNumber) + "\"";
-    if (origin == TextOrigin::Recognised)
+    if (notes.recognised)
         m_xml += " ocr=\"true\"";
+    if (notes.showsImages)
+        m_xml += " images=\"true\"";
     m_xml += ">\n<Content granularity=\"page\">\n";
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         m_xml += "<Para";

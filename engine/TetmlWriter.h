@@ -8,15 +8,19 @@
 
 namespace tet {
 
+// What a Page element says besides its number: ocr="true" when its text
+// was recognised from the page image, images="true" when it draws images.
+struct PageNotes {
+    bool recognised = false;
+    bool showsImages = false;
+};
+
 // Builds a document's TETML text: TET / Document / Pages / Page / Content /
 // Para / Text. Text is escaped for XML and stripped of the characters that
 // XML 1.0 forbids, so any extracted text yields a well-formed document.
 class TetmlWriter {
 public:
     void begin(std::string_view fileName, long long fileSize);
-    // Where a page's text came from; a recognised page says so with an
-    // attribute ocr="true" on its Page element.
-    enum class TextOrigin { TextLayer, Recognised };
 
     // One Page element; each paragraph becomes Para/Text. A paragraph's lines
     // are separated by "\n", which XML readers fold into a blank. The marked
@@ -25,7 +29,7 @@ public:
     // on with the previous page's, and the page break becomes a blank,
     // nothing, or nothing with the hyphen before it dropped).
     void addPage(int pageNumber, const std::vector<std::string> &paragraphs,
-                 TextOrigin origin = TextOrigin::TextLayer, const layout::PageBreakMarks &marks = {});
+                 PageNotes notes = {}, const layout::PageBreakMarks &marks = {});
     void end();
 
     const std::string &text() const { return m_xml; }

@@ -15,7 +15,7 @@ struct ConversionReport {
     std::string reason;
     bool outputNameTaken = false;  // the caller asked not to replace, and the name was taken
     std::int32_t recognisedPages = 0;  // pages walked whose text was recognised from their image
-    std::int32_t textlessPages = 0;    // pages walked, read in full, that gave no text
+    std::int32_t textlessPages = 0;    // pages walked, read in full, with images but no text
     // The PageFact bits of every page number walked that has any.
     std::map<std::int32_t, std::uint8_t> pageFacts;
 

@@ -65,8 +65,10 @@ PageOutcome PageStep::convertOpenedPage(int document, std::int32_t page)
     const char *tetml = m_engine.xmlData(document);
     const PageOutcome outcome = m_reader.writePage(tetml, m_out);
     const PageFacts &facts = m_reader.lastPage();
-    // A failed page is counted as failed; its missing text says nothing more.
-    m_report.notePageRead(page, facts.recognised, processed && facts.paragraphs == 0);
+    // A failed page is counted as failed, and a blank one (no image to
+    // recognise, nothing recognised) has nothing missing.
+    const bool textless = processed && facts.paragraphs == 0 && (facts.recognised || facts.showsImages);
+    m_report.notePageRead(page, facts.recognised, textless);
     return outcome;
 }
 

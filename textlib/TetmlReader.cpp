@@ -70,11 +70,10 @@ bool writeParagraph(const TiXmlElement &textElement, const PageBreakMark &mark, 
     return true;
 }
 
-bool isRecognisedPage(const TiXmlElement &content)
+bool isTrue(const TiXmlElement &element, const char *attribute)
 {
-    const auto *page = content.Parent()->ToElement();
-    const char *ocr = page != nullptr ? page->Attribute("ocr") : nullptr;
-    return ocr != nullptr && std::string_view(ocr) == "true";
+    const char *value = element.Attribute(attribute);
+    return value != nullptr && std::string_view(value) == "true";
 }
 
 } // namespace
@@ -101,7 +100,8 @@ PageOutcome TetmlReader::writePage(const char *tetml, TextFileWriter &out)
     const TiXmlElement *content = page != nullptr ? page->FirstChildElement("Content") : nullptr;
     if (content == nullptr)
         return PageOutcome::Continue;
-    m_lastPage.recognised = isRecognisedPage(*content);
+    m_lastPage.recognised = isTrue(*page, "ocr");
+    m_lastPage.showsImages = isTrue(*page, "images");
 
     int number = 0;
     page->QueryIntAttribute("number", &number);

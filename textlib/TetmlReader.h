@@ -12,6 +12,7 @@ class TextFileWriter;
 struct PageFacts {
     int paragraphs = 0;       // paragraphs with character data
     bool recognised = false;  // its Page element says ocr="true"
+    bool showsImages = false; // and images="true"
 };
 
 // Reads the TETML of one page and writes its paragraphs. One reader serves

@@ -96,8 +96,9 @@ typedef struct NvpdfReport {
                                 NVPDF_CREATE_FAILED), else 0 */
     int32_t recognisedPages; /* pages walked whose text was recognised from the page image (open
                                 option ocr=auto or ocr=always) */
-    int32_t textlessPages;   /* pages walked and read in full that gave no text at all: a scan with
-                                recognition off, or a page with nothing to read */
+    int32_t textlessPages;   /* pages walked and read in full that show images, or were recognised,
+                                and gave no text at all: a scan with recognition off, or one where
+                                recognition found nothing (blank pages are not counted) */
     uint8_t *pageFacts;      /* set by the caller, kept by the call: NULL, or an array of
                                 pageFactsSize bytes; byte N-1 receives the NVPDF_PAGE_* bits of page
                                 N (0 for a page not walked or with none) */
@@ -110,7 +111,7 @@ typedef struct NvpdfReport {
 /* Bits of NvpdfReport.pageFacts; a page walked twice has the bits of both walks. */
 enum {
     NVPDF_PAGE_RECOGNISED = 1, /* its text was recognised from the page image */
-    NVPDF_PAGE_TEXTLESS = 2,   /* read in full, it gave no text */
+    NVPDF_PAGE_TEXTLESS = 2,   /* read in full, it shows images or was recognised, and gave no text */
     NVPDF_PAGE_FAILED = 4      /* it could not be read in full (counted in failedPages) */
 };
 

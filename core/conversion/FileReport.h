@@ -16,7 +16,7 @@ struct FileReport {
     int failedPages = 0; // pages that could not be read in full
     QString reason{};    // the library's reason for a failure or the first failed page
     int recognisedPages = 0;  // pages whose text was recognised from their image
-    int textlessPages = 0;    // pages read in full that gave no text at all
+    int textlessPages = 0;    // pages read in full with images (or recognised) but no text
     std::vector<int> recognisedPageNumbers{}; // ascending
 };
 

@@ -41,6 +41,7 @@ struct PageText {
     Box page;
     std::vector<Font> fonts;
     std::vector<TextLine> lines;
+    bool showsImages = false;  // the page draws an image: without text it may be a scan
 };
 
 } // namespace tet::layout

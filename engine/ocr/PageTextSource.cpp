@@ -28,8 +28,11 @@ std::optional<layout::PageText> PageTextSource::read(fz_context *ctx, fz_documen
     // second and can give nothing: its text layer stands.
     if (!image->hasInk())
         return page;
+    const bool showsImages = page->showsImages;
     page = recognise(*image, error);
     *recognised = page.has_value();
+    if (page)
+        page->showsImages = showsImages;
     return page;
 }
 

@@ -41,14 +41,14 @@ void TetmlWriterTest::writesElementPath()
     TetmlWriter writer;
     writer.begin("a&b.pdf", 42);
     writer.addPage(3, {"Hello", "two\nlines"});
-    writer.addPage(4, {}, TetmlWriter::TextOrigin::Recognised);
+    writer.addPage(4, {}, {true, true});
     writer.end();
     const QString xml = QString::fromStdString(writer.text());
     const QString expectedBody = "<TET>\n<Document filename=\"a&amp;b.pdf\" filesize=\"42\">\n<Pages>\n"
                                  "<Page number=\"3\">\n<Content granularity=\"page\">\n"
                                  "<Para><Text>Hello</Text></Para>\n<Para><Text>two\nlines</Text></Para>\n"
                                  "</Content>\n</Page>\n"
-                                 "<Page number=\"4\" ocr=\"true\">\n<Content granularity=\"page\">\n"
+                                 "<Page number=\"4\" ocr=\"true\" images=\"true\">\n<Content granularity=\"page\">\n"
                                  "</Content>\n</Page>\n</Pages>\n</Document>\n</TET>\n";
     QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
     QVERIFY(xml.endsWith(expectedBody));
@@ -89,7 +89,7 @@ void TetmlWriterTest::marksParagraphsAtPageBreaks()
     marks.join = join;
     TetmlWriter writer;
     writer.begin("a.pdf", 1);
-    writer.addPage(2, {"A", "B"}, TetmlWriter::TextOrigin::TextLayer, marks);
+    writer.addPage(2, {"A", "B"}, {}, marks);
     QVERIFY2(QString::fromStdString(writer.text()).contains("<Content granularity=\"page\">\n" + expected + "\n</Content>"),
              writer.text().c_str());
 }

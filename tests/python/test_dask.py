@@ -19,7 +19,7 @@ class DaskTest(FolderTestCase):
         write_pdf(os.path.join(source, "x", "y", "a.PDF"), [["Deeper"]])
         write_pdf(os.path.join(source, "x", "y", "with blank.pdf"),
                   [[f"Paragraph {n}"] * 10 for n in range(30)])
-        # The summary names a page without text, as nvpdf2txt's does.
+        # A blank page is no text missing: neither summary names it.
         write_pdf(os.path.join(source, "x", "blank page.pdf"), [["Text"], []])
         with open(os.path.join(source, "x", "broken.pdf"), "wb") as file:
             file.write(b"%PDF-1.4 broken")
@@ -32,7 +32,9 @@ class DaskTest(FolderTestCase):
         self.assertEqual(result.returncode, expected.returncode, result.stderr.decode())
         self.assertEqual(result.stdout, expected.stdout)
         self.assertIn(b"5/6 converted", result.stdout)
-        self.assertIn(b"blank page.pdf: no text found on 1 page", result.stdout)
+        self.assertNotIn(b"blank page.pdf", result.stdout)
+        # The engine's reason travels back from the worker with the outcome.
+        self.assertIn(b"broken.pdf: cannot open (", result.stdout)
         self.assertEqual(files_under(self.path("dask")), files_under(self.path("cli")))
         self.assertEqual(len(files_under(self.path("cli"))), 5)
 

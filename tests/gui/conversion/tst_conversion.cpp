@@ -563,12 +563,13 @@ void ConversionTest::filesWithoutTextAreNamed_data()
     QTest::addColumn<bool>("recognising");
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("recognition off") << false << "blank.pdf: no text layer; OCR off";
-    QTest::newRow("recognition on") << true << "blank.pdf: no text found";
+    QTest::newRow("recognition off") << false << "scan.pdf: no text layer; OCR off";
+    QTest::newRow("recognition on") << true << "";
 }
 
-// A real page without any text, through the converter (and Tesseract when
-// recognition is on).
+// Real pages through the converter (and Tesseract when recognition is on):
+// a scan has text missing unless it is recognised, and a blank page never
+// has any missing.
 void ConversionTest::filesWithoutTextAreNamed()
 {
     QFETCH(bool, recognising);
@@ -579,13 +580,18 @@ void ConversionTest::filesWithoutTextAreNamed()
     drawing.pages = {{"Some text"}, {}};
     QVERIFY(fixture::writePdf(local(blank), drawing));
     addRow(blank);
+    const QString scan = m_dir->filePath(QStringLiteral("in/scan.pdf"));
+    fixture::ScanSpec scanned;
+    scanned.shown.pages = {{"Seven brown owls nest in the old barn."}};
+    QVERIFY(fixture::writeScannedPdf(local(scan), scanned));
+    addRow(scan);
     for (ConversionJob& row : m_window->rows)
         row.recognition = {recognising ? RecognitionMode::Auto : RecognitionMode::Never, {}};
     m_window->controller->setRecognisesText(recognising);
     SummarySeen seen;
     m_driver->enqueue(answerSummary(seen, "btn_no"));
     convertAndWait();
-    QCOMPARE(seen.line, QStringLiteral("2/2 files converted"));
+    QCOMPARE(seen.line, QStringLiteral("3/3 files converted"));
     QCOMPARE(seen.notices, notice);
 }
 
