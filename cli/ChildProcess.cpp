@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "WorkerProtocol.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -89,18 +91,7 @@ ChildProcess::~ChildProcess()
 
 bool ChildProcess::send(const QByteArray &bytes)
 {
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        // No SIGPIPE when the child is gone: that is an answer, not a reason to end.
-        const ssize_t count = ::send(m_socket, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent),
-                                     MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        sent += count;
-    }
-    return true;
+    return sendAll(m_socket, bytes);
 }
 
 QByteArray ChildProcess::receive(std::chrono::milliseconds timeout)

@@ -115,8 +115,8 @@ struct RawOptions {
 const std::map<std::string, RecordFormat> recordFormats = {{"text", RecordFormat::Text},
                                                             {"jsonl", RecordFormat::JsonLines}};
 
-const std::map<std::string, RecognitionMode> recognitionModes = {
-    {"auto", RecognitionMode::Auto}, {"never", RecognitionMode::Never}, {"always", RecognitionMode::Always}};
+const std::map<std::string, RecognitionMode> recognitionModes(recognitionModeNames.begin(),
+                                                              recognitionModeNames.end());
 
 const std::map<std::string, CollisionMode> collisionModes = {
     {"rename", CollisionMode::Rename}, {"overwrite", CollisionMode::Overwrite}, {"skip", CollisionMode::Skip}};

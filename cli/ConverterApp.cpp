@@ -1,6 +1,7 @@
 #include "ConverterApp.h"
 
 #include "BatchConversion.h"
+#include "EngineLimits.h"
 #include "GivenPassword.h"
 #include "Interrupt.h"
 #include "OutputFolder.h"
@@ -95,10 +96,9 @@ std::vector<FileReport> convertAll(const CliOptions &options, std::vector<Conver
     settings.pageSeconds = pageSeconds(options.limits);
     if (isolates(options)) {
         settings.workerProgram = "/proc/self/exe"; // this very program, wherever it was started from
-        // An engine counts the page-reading threads of its own process only:
-        // children that fill every core would each add a read-ahead thread.
+        // Children that fill every core would each add a read-ahead thread.
         if (std::min<std::size_t>(options.jobs, jobs.size()) >= std::max(std::thread::hardware_concurrency(), 1u))
-            appendOpenOptions(settings.limitOptions, "readahead=false");
+            appendOpenOptions(settings.limitOptions, kOwnThreadOnly);
     }
     const auto display = makeProgressDisplay(options.quiet, isatty(STDERR_FILENO) == 1, stderr);
     const auto askPassword = [&control] {

@@ -31,5 +31,10 @@ QByteArray limitOpenOptions(const EngineLimits &limits);
 // Seconds a page may take; 0 means no limit.
 double pageSeconds(const EngineLimits &limits);
 
+// The open option that keeps a conversion to its own thread, for callers
+// that run a process per core themselves (the engine counts the reading
+// threads of its own process only).
+inline constexpr char kOwnThreadOnly[] = "readahead=false";
+
 // Appends more options to an open-option list, with a blank between.
 void appendOpenOptions(QByteArray &openOptions, const QByteArray &more);

@@ -29,12 +29,17 @@ QString progressLine(const ProgressSnapshot &snapshot)
         .arg(eta);
 }
 
+QString pagesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
 QString fileLine(int filesDone, int filesTotal, const FileReport &report)
 {
     const QString counter = QStringLiteral("[%1/%2] ").arg(filesDone).arg(filesTotal);
     if (report.outcome != FileOutcome::Converted)
         return counter + report.source + QStringLiteral(": ") + outcomeWords(report.outcome);
-    QString pages = report.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(report.pages);
+    QString pages = pagesText(report.pages);
     if (report.recognisedPages > 0)
         pages += QStringLiteral(", %1 recognised").arg(report.recognisedPages);
     if (report.failedPages > 0)

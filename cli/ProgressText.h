@@ -15,6 +15,9 @@ QString durationText(double seconds);
 // file is done.
 QString progressLine(const ProgressSnapshot &snapshot);
 
+// "1 page", "12 pages".
+QString pagesText(int count);
+
 // One line per finished file when stderr is no terminal:
 // "[3/10] in/a.pdf -> out/a.txt (12 pages)" or "[4/10] in/b.pdf: cannot open".
 QString fileLine(int filesDone, int filesTotal, const FileReport &report);

@@ -1,5 +1,7 @@
 #include "RunSummary.h"
 
+#include "ProgressText.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,11 +11,6 @@ namespace {
 QString withReason(const QString &words, const QString &reason)
 {
     return reason.isEmpty() ? words : words + QStringLiteral(" (") + reason + u')';
-}
-
-QString pagesText(int count)
-{
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
 }
 
 // Why a converted file has pages without text: "no text found", or "no text

@@ -4,6 +4,10 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <cerrno>
+
+#include <sys/socket.h>
+
 namespace {
 
 constexpr qsizetype kLengthBytes = 4;
@@ -15,6 +19,21 @@ QVariantMap message(const QString &kind)
 }
 
 } // namespace
+
+bool sendAll(int socket, const QByteArray &bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t count =
+            ::send(socket, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        sent += count;
+    }
+    return true;
+}
 
 QByteArray frame(const QVariantMap &message)
 {

@@ -21,6 +21,10 @@ inline constexpr char kWorkerArgument[] = "--internal-isolated-worker";
 // A message as a frame.
 QByteArray frame(const QVariantMap &message);
 
+// Writes all of bytes to the socket between converter and child; false when
+// the other end is gone (no SIGPIPE: that is an answer, not a reason to end).
+bool sendAll(int socket, const QByteArray &bytes);
+
 // Collects bytes as they arrive and hands out the complete messages.
 class FrameReader {
 public:

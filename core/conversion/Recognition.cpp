@@ -2,10 +2,13 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QByteArray Recognition::openOptions() const
 {
-    static const char *const modeNames[] = {"never", "auto", "always"};
-    QByteArray options = QByteArrayLiteral("ocr=") + modeNames[static_cast<int>(mode)];
+    const auto named = std::find_if(recognitionModeNames.begin(), recognitionModeNames.end(),
+                                    [this](const auto &entry) { return entry.second == mode; });
+    QByteArray options = QByteArrayLiteral("ocr=") + named->first;
     if (!languages.isEmpty())
         options += " ocrlanguages={" + languages.toLatin1() + '}';
     return options;
@@ -13,12 +16,10 @@ QByteArray Recognition::openOptions() const
 
 std::optional<RecognitionMode> recognitionModeFrom(const QString &text)
 {
-    if (text == u"never")
-        return RecognitionMode::Never;
-    if (text == u"auto")
-        return RecognitionMode::Auto;
-    if (text == u"always")
-        return RecognitionMode::Always;
+    for (const auto &[name, mode] : recognitionModeNames) {
+        if (text == QLatin1String(name))
+            return mode;
+    }
     return std::nullopt;
 }
 

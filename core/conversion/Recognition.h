@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 // When pages have their text recognised from the page image.
 enum class RecognitionMode {
@@ -11,6 +13,14 @@ enum class RecognitionMode {
     Auto,   // pages without a usable text layer
     Always, // every page
 };
+
+// The modes by the names the command line, the Python module and the
+// engine's open option use.
+inline constexpr std::array<std::pair<const char *, RecognitionMode>, 3> recognitionModeNames{{
+    {"never", RecognitionMode::Never},
+    {"auto", RecognitionMode::Auto},
+    {"always", RecognitionMode::Always},
+}};
 
 // The text-recognition choice of a run, as the engine's open options.
 struct Recognition {

@@ -27,6 +27,6 @@ FileReport convertPlannedJob(ConversionJob job)
         return *ended;
     // A cluster runs a worker process per core: a read-ahead thread in each
     // would only compete with the other workers for the cores.
-    appendOpenOptions(job.openOptions, "readahead=false");
+    appendOpenOptions(job.openOptions, kOwnThreadOnly);
     return convertJob(job, TextFormat{true, false}, nullptr);
 }
