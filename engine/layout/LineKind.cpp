@@ -56,4 +56,11 @@ bool endsSentenceBefore(const Line &last, const Line &first)
     return endsSentence(last.text) && startsWithCapital(first.text);
 }
 
+float roomForNextWord(const Line &line, float wordWidth)
+{
+    // The blank before the word, in ems.
+    constexpr float blankWidth = 0.3f;
+    return blankWidth * line.size + wordWidth;
+}
+
 } // namespace tet::layout

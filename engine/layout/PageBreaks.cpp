@@ -18,12 +18,8 @@ constexpr float minFurnitureGap = 1.0f;
 // How many paragraphs may stand apart at the head and at the foot of a page.
 constexpr std::size_t maxHeadFurniture = 3;
 constexpr std::size_t maxFootFurniture = 8;
-// Shifts (in ems) smaller than this are the same edge; first-line indents
-// are no deeper than maxIndent.
-constexpr float sameEdge = 0.5f;
+// First-line indents are no deeper than maxIndent (in ems).
 constexpr float maxIndent = 4.0f;
-// The blank a line would need before one more word, in ems.
-constexpr float blankWidth = 0.3f;
 // The room (in ems) beyond which a last line ends its paragraph whatever
 // word comes next.
 constexpr float maxRunOnRoom = 10.0f;
@@ -182,7 +178,7 @@ std::optional<LineBreak> PageBreaks::joinWith(const RunOnEnd &end, const PageLay
         || first.startsWithMark || first.words.empty() || edges.indent > sameEdge * first.size)
         return std::nullopt;
     const WordSpan &word = first.rightToLeft ? first.words.back() : first.words.front();
-    if (!endsWithHyphen(last) && end.room >= blankWidth * last.size + (word.x1 - word.x0))
+    if (!endsWithHyphen(last) && end.room >= roomForNextWord(last, word.x1 - word.x0))
         return std::nullopt;
     if (endsSentenceBefore(last, first) && !end.endsFlush && !end.indents
         && !startsParagraphsIndented(page))

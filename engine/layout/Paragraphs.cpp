@@ -9,10 +9,6 @@
 namespace tet::layout {
 namespace {
 
-// Shifts (in ems) smaller than this are the same left edge.
-constexpr float sameEdge = 0.5f;
-// The blank a line would need before one more word, in ems.
-constexpr float blankWidth = 0.3f;
 // The share of a ragged block's width a line must leave free, beyond the
 // next word, to end its paragraph.
 constexpr float raggedSlack = 0.15f;
@@ -78,7 +74,7 @@ bool hasRoomFor(const Line &line, const Line &next, const Margins &margins)
 {
     if (next.words.empty() || endsWithHyphen(line))
         return false;
-    return margins.endOf(line) + blankWidth * line.size + margins.firstWordWidth(next) + margins.slack < margins.end;
+    return margins.endOf(line) + roomForNextWord(line, margins.firstWordWidth(next)) + margins.slack < margins.end;
 }
 
 // The start edge that most of the block's lines share, which an overfull
