@@ -22,8 +22,8 @@ def size_of(source):
 
 
 def convert(source, output):
-    """The report of converting one planned file, as a tuple of plain
-    values that the summary takes."""
+    """The report of converting one planned file, as bytes that the
+    summary takes."""
     return _core.convert_planned(source, output)
 
 

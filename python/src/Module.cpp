@@ -5,6 +5,7 @@
 #include "PageList.h"
 #include "RunSummary.h"
 #include "TextExtraction.h"
+#include "WorkerProtocol.h"
 #include "nvpdf.h"
 
 #include <QFile>
@@ -12,8 +13,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <optional>
 #include <string>
-#include <tuple>
 
 namespace py = pybind11;
 
@@ -114,12 +115,9 @@ py::tuple planBatchFor(const std::vector<std::string> &paths, const std::string 
     return py::make_tuple(jobs, missing);
 }
 
-// What the summary needs of one file's report, as plain values that travel
-// from a worker to the client: (outcome number, pages, failed pages, reason,
-// recognised pages, textless pages).
-using ReportValues = std::tuple<int, int, int, std::string, int, int>;
-
-ReportValues convertPlanned(const std::string &source, const std::string &output)
+// One file's report as the bytes nvpdf2txt's isolated children send theirs
+// in: they travel from a worker to the client (they pickle) unchanged.
+py::bytes convertPlanned(const std::string &source, const std::string &output)
 {
     const ConversionJob job{fromPython(source), fromPython(output), {}, {}, 0, false};
     FileReport report;
@@ -127,23 +125,26 @@ ReportValues convertPlanned(const std::string &source, const std::string &output
         const py::gil_scoped_release unlocked;
         report = convertPlannedJob(job);
     }
-    return {static_cast<int>(report.outcome), report.pages, report.failedPages, report.reason.toStdString(),
-            report.recognisedPages, report.textlessPages};
+    const QByteArray bytes = frame(reportMessage(report));
+    return py::bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// nvpdf2txt's summary and exit status for [(source, report values)].
-py::tuple summaryOf(const std::vector<std::pair<std::string, ReportValues>> &files)
+FileReport reportOf(const std::string &source, const std::string &bytes)
+{
+    FrameReader reader;
+    reader.append(QByteArray::fromStdString(bytes));
+    const std::optional<QVariantMap> message = reader.next();
+    FileReport report = message ? reportFrom(*message) : FileReport{{}, {}, FileOutcome::Unexpected};
+    report.source = fromPython(source);
+    return report;
+}
+
+// nvpdf2txt's summary and exit status for [(source, report bytes)].
+py::tuple summaryOf(const std::vector<std::pair<std::string, std::string>> &files)
 {
     std::vector<FileReport> reports;
-    for (const auto &[source, values] : files) {
-        const auto &[outcome, pages, failedPages, reason, recognisedPages, textlessPages] = values;
-        FileReport report{fromPython(source), {}, static_cast<FileOutcome>(outcome), pages};
-        report.failedPages = failedPages;
-        report.reason = fromPython(reason);
-        report.recognisedPages = recognisedPages;
-        report.textlessPages = textlessPages;
-        reports.push_back(std::move(report));
-    }
+    for (const auto &[source, bytes] : files)
+        reports.push_back(reportOf(source, bytes));
     return py::make_tuple(summaryText(reports, batchRecognition.mode).toStdString(), exitStatus(reports));
 }
 
@@ -169,6 +170,7 @@ PYBIND11_MODULE(_core, module)
     codes["CANCELLED"] = int(NVPDF_CANCELLED);
     codes["PASSWORD_REQUIRED"] = int(NVPDF_PASSWORD_REQUIRED);
     module.attr("RESULT_CODES") = codes;
-    // The report values of a file whose worker died.
-    module.attr("CRASHED_REPORT") = py::cast(ReportValues{static_cast<int>(FileOutcome::EngineFailed), 0, 0, "", 0, 0});
+    // The report of a file whose worker died.
+    const QByteArray crashed = frame(reportMessage(FileReport{{}, {}, FileOutcome::EngineFailed}));
+    module.attr("CRASHED_REPORT") = py::bytes(crashed.constData(), static_cast<std::size_t>(crashed.size()));
 }
