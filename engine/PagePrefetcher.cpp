@@ -69,7 +69,12 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
     // The read-ahead parsed the file after `doc` did; while the file still
     // matches `doc`, both parses saw the same content.
     if (m_readAhead && doc->matches(doc->path(), doc->password())) {
-        if (auto page = m_readAhead->take(pageNumber)) {
+        const auto readHere = [&](int page) {
+            ReadPage read;
+            read.text = m_direct->read(ctx, doc->document(), page, &read.error, &read.recognised);
+            return read;
+        };
+        if (auto page = m_readAhead->take(pageNumber, readHere)) {
             if (!page->text)
                 *error = std::move(page->error);
             *recognised = page->recognised;

@@ -17,13 +17,16 @@ PageWatchdog::~PageWatchdog()
 
 void PageWatchdog::watch(fz_cookie *cookie, Clock::time_point deadline)
 {
+    bool sooner = false;
     {
         std::lock_guard lock(m_mutex);
         if (!m_thread.joinable())
             m_thread = std::thread(&PageWatchdog::run, this);
         m_deadlines[cookie] = deadline;
+        sooner = deadline < m_wakeAt;
     }
-    m_changed.notify_all();
+    if (sooner)
+        m_changed.notify_all();
 }
 
 void PageWatchdog::unwatch(fz_cookie *cookie)
@@ -37,6 +40,7 @@ void PageWatchdog::run()
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         if (m_deadlines.empty()) {
+            m_wakeAt = Clock::time_point::max();
             m_changed.wait(lock);
             continue;
         }
@@ -45,6 +49,7 @@ void PageWatchdog::run()
         // A copy: the entry may be gone once the wait has let go of the lock.
         const Clock::time_point deadline = earliest->second;
         if (Clock::now() < deadline) {
+            m_wakeAt = deadline;
             m_changed.wait_until(lock, deadline);
             continue;
         }

@@ -32,6 +32,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<fz_cookie *, Clock::time_point> m_deadlines;
+    // When the thread wakes by itself. Pages start one after another with
+    // the same allowance, so a new deadline is rarely sooner: waking the
+    // thread for each page would cost a context switch per page.
+    Clock::time_point m_wakeAt = Clock::time_point::max();
     bool m_stopping = false;
     std::thread m_thread;
 };

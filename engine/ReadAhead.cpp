@@ -36,8 +36,7 @@ void openOwnParse(OwnParse &own, const std::string &path, const std::string &pas
 ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
                      OcrOptions ocr, const std::int32_t *cancelFlag)
     : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
-      m_limits(limits), m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_sharesWork(m_ocr.mode != OcrMode::Never),
-      m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
+      m_limits(limits), m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
 {
 }
 
@@ -51,12 +50,16 @@ ReadAhead::~ReadAhead()
     m_thread.join();
 }
 
-std::optional<ReadPage> ReadAhead::take(int pageNumber)
+std::optional<ReadPage> ReadAhead::take(int pageNumber, const ReadHere &readHere)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] {
-        return m_ready.contains(pageNumber) || !due(pageNumber) || (m_sharesWork && m_reading != pageNumber);
-    });
+    while (!m_ready.contains(pageNumber) && due(pageNumber)) {
+        const int spare = readHere && m_reading == pageNumber ? unclaimed(pageNumber + 1) : 0;
+        if (spare != 0)
+            help(lock, spare, readHere);
+        else
+            m_changed.wait(lock);
+    }
     std::optional<ReadPage> page;
     if (auto it = m_ready.find(pageNumber); it != m_ready.end())
         page = std::move(it->second);
@@ -65,6 +68,26 @@ std::optional<ReadPage> ReadAhead::take(int pageNumber)
     lock.unlock();
     m_changed.notify_all();
     return page;
+}
+
+// Reads the page on the caller's thread, the lock released meanwhile.
+void ReadAhead::help(std::unique_lock<std::mutex> &lock, int page, const ReadHere &readHere)
+{
+    m_helping = page;
+    lock.unlock();
+    std::optional<ReadPage> read;
+    try {
+        read = readHere(page);
+    } catch (...) {
+        lock.lock();
+        m_helping = 0;
+        throw;
+    }
+    lock.lock();
+    m_helping = 0;
+    if (page >= m_first && page < m_first + m_window)
+        m_ready.emplace(page, std::move(*read));
+    m_changed.notify_all();
 }
 
 // No exception may leave the thread: whatever stops it (no memory, no
@@ -92,12 +115,13 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
         int page = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_stopping || wanted() != 0; });
+            m_changed.wait(lock, [&] { return m_stopping || unclaimed(m_first) != 0; });
             if (m_stopping)
                 return;
-            page = wanted();
+            page = unclaimed(m_first);
             m_reading = page;
         }
+        m_changed.notify_all();  // a caller waiting for this page can read a later one meanwhile
         ReadPage read;
         read.text = source.read(ctx, doc, page, &read.error, &read.recognised);
         {
@@ -116,11 +140,12 @@ bool ReadAhead::due(int pageNumber) const
     return m_running && pageNumber >= m_first && pageNumber < m_first + m_window && pageNumber <= m_pageCount;
 }
 
-int ReadAhead::wanted() const
+// The first page from `from` on in the window that nobody has read or is reading.
+int ReadAhead::unclaimed(int from) const
 {
     const int last = std::min(m_pageCount, m_first + m_window - 1);
-    for (int page = m_sharesWork ? m_first + 1 : m_first; page <= last; ++page) {
-        if (!m_ready.contains(page))
+    for (int page = std::max(from, m_first); page <= last; ++page) {
+        if (!m_ready.contains(page) && page != m_reading && page != m_helping)
             return page;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,11 +31,10 @@ struct ReadPage {
 // wait to be taken, so memory stays flat however long the document. Pages
 // are read within the handle's limits, charged to its memory budget, and
 // recognised as the OCR options ask, with models of the thread's own; the
-// cancel flag, or the thread's stop, ends a recognition under way. While
-// recognition may be asked for, a page takes seconds rather than
-// milliseconds, and the caller would only wait for the thread: the thread
-// then leaves the page after the last one taken to the caller and reads the
-// pages after it, so that both work.
+// cancel flag, or the thread's stop, ends a recognition under way. A caller
+// that would wait for the page the thread is reading reads a later page of
+// the window itself meanwhile, so that reading is shared between both
+// threads whichever is faster.
 class ReadAhead {
 public:
     ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
@@ -43,17 +43,20 @@ public:
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
 
+    // Reads a page on the caller's thread, with the caller's own parse.
+    using ReadHere = std::function<ReadPage(int pageNumber)>;
+
     // Page pageNumber when the thread has read it or is due to, waiting for
     // it if need be, else nothing. Either way the pages after it are read next.
-    // When the thread shares the work, it is waited for only when it is
-    // reading the page at the moment.
-    std::optional<ReadPage> take(int pageNumber);
+    // While waiting, readHere (when given) reads later pages of the window.
+    std::optional<ReadPage> take(int pageNumber, const ReadHere &readHere = {});
 
 private:
     void run();
     void readPages(fz_context *ctx, fz_document *doc);
     bool due(int pageNumber) const;
-    int wanted() const;
+    int unclaimed(int from) const;
+    void help(std::unique_lock<std::mutex> &lock, int page, const ReadHere &readHere);
 
     const std::string m_path;
     const std::string m_password;
@@ -62,12 +65,12 @@ private:
     PageLimits &m_limits;
     const OcrOptions m_ocr;
     const std::int32_t *const m_cancelFlag;
-    const bool m_sharesWork;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_first;  // the first page still wanted
     int m_reading = 0;  // the page the thread reads at the moment, or 0
+    int m_helping = 0;  // the page the caller reads for the window, or 0
     bool m_running = true;
     std::atomic<bool> m_stopping = false;  // read without the lock by a recognition
     std::map<int, ReadPage> m_ready;

@@ -1,4 +1,5 @@
 #include "GlyphCollector.h"
+#include "HostilePdf.h"
 #include "OptionList.h"
 #include "PagePrefetcher.h"
 #include "QuietContext.h"
@@ -125,6 +126,7 @@ private slots:
     void pageErrorsMatchDirectReads();
     void readAheadHandsOutTheFollowingPages();
     void readAheadTakesOnlyIdleCores();
+    void callerReadsLaterPagesWhileTheThreadIsBusy();
     void walkThroughTheApiMatchesFreshHandles();
     void changedFileIsReadAfresh();
     void stopsCleanlyMidReadAhead_data();
@@ -259,6 +261,38 @@ void PagePrefetchTest::readAheadTakesOnlyIdleCores()
     QVERIFY(readOn(reviewInterval));
     QVERIFY(!reading.readingAhead());
     QVERIFY(readOn(pageCount - page));
+}
+
+// A caller that would wait for the page the thread is reading reads the
+// later pages of the window itself; they are handed out as it read them,
+// and no page is read twice.
+void PagePrefetchTest::callerReadsLaterPagesWhileTheThreadIsBusy()
+{
+    const std::string file = path("slow.pdf");
+    QVERIFY(fixture::writeSlowPagePdf(file, 5, 2));
+    tet::PageLimits limits;
+    std::string error;
+    const auto quick = tet::OptionList::parse("pagetimeout=1", &error);
+    QVERIFY(quick && limits.apply(*quick, &error));
+    tet::ReadAhead ahead(file, "", 5, 3, limits);
+    std::vector<int> readHere;
+    const auto readsHere = [&](int page) {
+        readHere.push_back(page);
+        tet::ReadPage read;
+        read.error = "read here " + std::to_string(page);
+        return read;
+    };
+    QVERIFY(!ahead.take(1, readsHere));  // the thread goes on with page 2, which lasts until its time is up
+    QVERIFY(ahead.take(2, readsHere));
+    QCOMPARE(readHere, (std::vector<int>{3, 4}));
+    for (int page : {3, 4}) {
+        const auto read = ahead.take(page, readsHere);
+        QVERIFY(read && !read->text);
+        QCOMPARE(read->error, "read here " + std::to_string(page));
+    }
+    const auto last = ahead.take(5, readsHere);
+    QVERIFY(last && last->text);
+    QCOMPARE(readHere.size(), size_t(2));
 }
 
 void PagePrefetchTest::walkThroughTheApiMatchesFreshHandles()

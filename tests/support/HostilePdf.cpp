@@ -47,6 +47,29 @@ std::vector<std::string> twoPages(const std::string &firstContent, const std::st
             stream("", textContent("Page 2"))};
 }
 
+std::string ref(int object)
+{
+    return std::to_string(object) + " 0 R";
+}
+
+// Forms from the next object number on, each drawing the next one fanOut
+// times, the last drawing "x" in the font object `font`: fanOut^depth text
+// draws in all.
+void appendFanOut(std::vector<std::string> &objects, int depth, int fanOut, int font)
+{
+    const int first = static_cast<int>(objects.size()) + 1;
+    for (int level = 0; level < depth; ++level) {
+        std::string draws;
+        for (int i = 0; i < fanOut; ++i)
+            draws += "/X Do ";
+        const bool last = level == depth - 1;
+        const std::string resources = last ? "<< /Font << /F1 " + ref(font) + " >> >>"
+                                           : "<< /XObject << /X " + ref(first + level + 1) + " >> >>";
+        objects.push_back(stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " + resources,
+                                 last ? textContent("x") : draws));
+    }
+}
+
 } // namespace
 
 bool writeRawPdf(const std::string &path, const std::vector<std::string> &objects)
@@ -82,17 +105,27 @@ bool writeSelfReferencingTreePdf(const std::string &path)
 bool writeFormFanOutPdf(const std::string &path, int depth, int fanOut)
 {
     std::vector<std::string> objects = twoPages("/X Do", "<< /Font << /F1 6 0 R >> /XObject << /X 9 0 R >> >>");
-    for (int level = 0; level < depth; ++level) {
-        const int next = 9 + level + 1;
-        std::string draws;
-        for (int i = 0; i < fanOut; ++i)
-            draws += "/X Do ";
-        const bool last = level == depth - 1;
-        const std::string resources = last ? "<< /Font << /F1 6 0 R >> >>"
-                                           : "<< /XObject << /X " + std::to_string(next) + " 0 R >> >>";
-        objects.push_back(stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources " + resources,
-                                 last ? textContent("x") : draws));
-    }
+    appendFanOut(objects, depth, fanOut, 6);
+    return writeRawPdf(path, objects);
+}
+
+bool writeSlowPagePdf(const std::string &path, int pageCount, int slowPage)
+{
+    const int firstPage = 3, resources = firstPage + pageCount, slowResources = resources + 1, font = resources + 2;
+    const int firstContent = font + 1, firstForm = firstContent + pageCount;
+    std::string kids;
+    for (int n = 0; n < pageCount; ++n)
+        kids += ref(firstPage + n) + " ";
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                     "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageCount) + " >>"};
+    for (int n = 1; n <= pageCount; ++n)
+        objects.push_back(page(firstContent + n - 1, n == slowPage ? slowResources : resources));
+    objects.push_back("<< /Font << /F1 " + ref(font) + " >> >>");
+    objects.push_back("<< /Font << /F1 " + ref(font) + " >> /XObject << /X " + ref(firstForm) + " >> >>");
+    objects.push_back(kFont);
+    for (int n = 1; n <= pageCount; ++n)
+        objects.push_back(stream("", n == slowPage ? "/X Do" : textContent("Page " + std::to_string(n))));
+    appendFanOut(objects, 20, 4, font);
     return writeRawPdf(path, objects);
 }
 

@@ -22,6 +22,11 @@ bool writeSelfReferencingTreePdf(const std::string &path);
 // depth forms deep (fanOut^depth text draws); page 2 reads "Page 2".
 bool writeFormFanOutPdf(const std::string &path, int depth, int fanOut);
 
+// pageCount pages reading "Page N", except page slowPage, which draws forms
+// as writeFormFanOutPdf does, 20 deep, fan-out 4: reading it never ends
+// within any page time limit.
+bool writeSlowPagePdf(const std::string &path, int pageCount, int slowPage);
+
 // Two pages: page 1 saves the graphics state count times and then reads
 // "Page 1"; page 2 reads "Page 2".
 bool writeStateFloodPdf(const std::string &path, int count);

@@ -214,7 +214,9 @@ void ConversionRunTest::cancelAfterAFileStartsNoOther()
 
 void ConversionRunTest::cancelDuringAFileRemovesItsPartialText()
 {
-    constexpr int pageCount = 1500;
+    // Enough pages that the cancel, which waits for text on disk, lands
+    // before the file is done even when pages are read on two threads.
+    constexpr int pageCount = 6000;
     const QString small = pdf(QStringLiteral("small.pdf"), pages({{"Small"}}));
     const QString large = m_dir->filePath(QStringLiteral("large.pdf"));
     QVERIFY(fixture::writeNumberedPdf(local(large), pageCount));
@@ -239,9 +241,9 @@ void ConversionRunTest::cancelDuringAFileRemovesItsPartialText()
     m_control->requestStop();
     worker.join();
 
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("3.txt"))));
     if (reports[1].outcome == FileOutcome::Converted)
         QSKIP("the large file was finished before the cancel arrived");
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("3.txt"))));
     QCOMPARE(reports[1].outcome, FileOutcome::Cancelled);
     // No text file may look complete when it is not.
     QVERIFY(!QFileInfo::exists(largeOut));

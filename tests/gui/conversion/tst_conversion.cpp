@@ -384,7 +384,8 @@ void ConversionTest::noOnTheStopQuestionContinues()
 
 void ConversionTest::yesOnTheStopQuestionStopsTheBatch()
 {
-    constexpr int pages = 1500;
+    // Enough pages that the second file cannot be done before the click.
+    constexpr int pages = 6000;
     for (const char* name : {"in/1.pdf", "in/2.pdf", "in/3.pdf"})
         addRow(pdf(QString::fromLatin1(name), pages), PageSelection::allPages(), pages);
     m_driver->answerMessageBox(QMessageBox::Yes);
