@@ -33,11 +33,56 @@ GreyImage GreyImage::turnedClockwise(int quarterTurns) const
     return out;
 }
 
+namespace {
+
+// Paper tints, light backgrounds and faint scanner noise stay above it.
+constexpr std::uint8_t InkLevel = 160;
+
+bool isInk(std::uint8_t level)
+{
+    return level < InkLevel;
+}
+
+} // namespace
+
 bool GreyImage::hasInk() const
 {
-    // Paper tints, light backgrounds and faint scanner noise stay above it.
-    constexpr std::uint8_t InkLevel = 160;
-    return std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t level) { return level < InkLevel; });
+    return std::any_of(pixels.begin(), pixels.end(), isInk);
+}
+
+std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows) const
+{
+    rows = std::clamp(rows, 0, height);
+    if (rows == 0 || width == 0)
+        return std::nullopt;
+    // A row of text has ink across a good part of its width; a speck of
+    // noise or the edge of a scan does not make one.
+    const int minInk = std::max(1, width / 200);
+    std::vector<int> inked(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        inked[static_cast<std::size_t>(y)] = std::count_if(row, row + width, isInk) >= minInk;
+    }
+    int inBand = std::count(inked.begin(), inked.begin() + rows, 1);
+    Band best{0, rows};
+    int bestInk = inBand;
+    for (int top = 1; top + rows <= height; ++top) {
+        inBand += inked[static_cast<std::size_t>(top + rows - 1)] - inked[static_cast<std::size_t>(top - 1)];
+        if (inBand > bestInk) {
+            bestInk = inBand;
+            best.top = top;
+        }
+    }
+    if (bestInk == 0)
+        return std::nullopt;
+    // Whole lines only: a line cut at the band's edge reads as noise.
+    int bottom = best.top + best.height - 1;
+    while (best.top > 0 && inked[static_cast<std::size_t>(best.top)])
+        --best.top;
+    while (bottom < height - 1 && inked[static_cast<std::size_t>(bottom)])
+        ++bottom;
+    best.height = bottom - best.top + 1;
+    return best;
 }
 
 } // namespace tet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tet {
@@ -17,6 +18,15 @@ struct GreyImage {
     // Whether any pixel is dark enough to be part of a letter; a page
     // without one has nothing to recognise.
     bool hasInk() const;
+
+    // Rows top to top + height - 1.
+    struct Band {
+        int top = 0, height = 0;
+    };
+    // The band of `rows` rows (fewer on a shorter image) that holds the most
+    // rows with ink, the topmost of equals, widened to the blank rows around
+    // it so that no line of text is cut; nothing when no row has ink.
+    std::optional<Band> inkiestBand(int rows) const;
 };
 
 } // namespace tet

@@ -8,6 +8,7 @@
 
 #include <omp.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tet {
@@ -21,6 +22,12 @@ constexpr float MinOrientationConfidence = 2.0f;
 // with the right models scores above 90 even on rough scans; Chinese read
 // with Latin models, or a page on its side, scores near 55.
 constexpr int ConfidentReading = 75;
+
+// With more than one language set, the first is tried on a band of this
+// share of the page's height (a few lines of text) before the whole page
+// is read: the wrong models read a page slower than the right ones, and
+// reading it twice costs more than the band.
+constexpr int ProbeBandShare = 25;
 
 // Tesseract's own OpenMP threads would compete with the pages read in
 // parallel: on two cores they make a page several times slower. The
@@ -135,20 +142,25 @@ int Recogniser::uprightTurns(const GreyImage &image)
     return found && confidence >= MinOrientationConfidence ? (4 - degrees / 90) % 4 : 0;
 }
 
-std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
-                                                    const Cancellation &cancellation, std::string *error)
+tesseract::TessBaseAPI *Recogniser::recognised(const GreyImage &image, const std::string &languages,
+                                               const GreyImage::Band *band, const Cancellation &cancellation,
+                                               std::string *error)
 {
     // Tesseract watches the flag only while it reads words: the steps
     // before, a model load among them, are not to start once it is set.
     if (cancellation.requested()) {
         *error = "Text recognition cancelled";
-        return std::nullopt;
+        return nullptr;
     }
     tesseract::TessBaseAPI *api = model(languages, error);
     if (!api)
-        return std::nullopt;
+        return nullptr;
+    // The band is given as an image of its own: Tesseract's rectangle
+    // setting confuses its line recogniser.
+    const GreyImage::Band rows = band ? *band : GreyImage::Band{0, image.height};
     api->SetPageSegMode(tesseract::PSM_AUTO);
-    api->SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
+    api->SetImage(image.pixels.data() + static_cast<std::size_t>(rows.top) * image.width, image.width, rows.height, 1,
+                  image.width);
     api->SetSourceResolution(static_cast<int>(image.pixelsPerPoint * 72 + 0.5f));
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = cancelRequested;
@@ -157,8 +169,17 @@ std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, cons
     if (cancellation.requested() || failed != 0) {
         api->Clear();
         *error = cancellation.requested() ? "Text recognition cancelled" : "Text recognition failed";
-        return std::nullopt;
+        return nullptr;
     }
+    return api;
+}
+
+std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
+                                                    const Cancellation &cancellation, std::string *error)
+{
+    tesseract::TessBaseAPI *api = recognised(image, languages, nullptr, cancellation, error);
+    if (!api)
+        return std::nullopt;
     Reading reading;
     reading.page.width = static_cast<float>(image.width);
     reading.page.height = static_cast<float>(image.height);
@@ -171,11 +192,35 @@ std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, cons
     return reading;
 }
 
+std::optional<bool> Recogniser::readsWell(const GreyImage &image, const std::string &languages,
+                                          const Cancellation &cancellation, std::string *error)
+{
+    const auto band = image.inkiestBand(image.height / ProbeBandShare);
+    if (!band)
+        return true;
+    tesseract::TessBaseAPI *api = recognised(image, languages, &*band, cancellation, error);
+    if (!api)
+        return std::nullopt;
+    const std::unique_ptr<int[]> confidences(api->AllWordConfidences());
+    const bool words = confidences && confidences[0] >= 0;
+    const int confidence = api->MeanTextConf();
+    api->Clear();
+    // A band without words (a picture, a rule) tells nothing about the script.
+    return !words || confidence >= ConfidentReading;
+}
+
 std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, const Cancellation &cancellation,
                                                     std::string *error)
 {
     keepOpenMpSerial();
-    const std::vector<std::string> sets = m_options.languageSets();
+    std::vector<std::string> sets = m_options.languageSets();
+    if (sets.size() > 1) {
+        const auto firstFits = readsWell(image, sets.front(), cancellation, error);
+        if (!firstFits)
+            return std::nullopt;
+        if (!*firstFits)
+            std::rotate(sets.begin(), sets.begin() + 1, sets.end());
+    }
     auto best = read(image, sets.front(), cancellation, error);
     if (!best)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GreyImage.h"
 #include "OcrOptions.h"
 #include "TextRecogniser.h"
 
@@ -24,10 +25,12 @@ public:
     Recogniser &operator=(const Recogniser &) = delete;
 
     // The words on a page image. The page is read as it lies with the first
-    // language set; only a reading that recognition itself doubts (a page in
-    // another script, or on its side) costs readings with the other sets and
-    // then, still doubted, orientation detection and readings of the page
-    // turned upright. The surest reading counts. nullopt with *error set when
+    // language set, unless a band of its lines reads doubtfully with that set
+    // (a page in another script): the next set is then tried first. Only a
+    // reading that recognition itself doubts (a page in another script, or on
+    // its side) costs readings with the other sets and then, still doubted,
+    // orientation detection and readings of the page turned upright. The
+    // surest reading counts. nullopt with *error set when
     // the models do not load or the cancellation stopped the recognition.
     std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
                                             std::string *error) override;
@@ -38,8 +41,18 @@ private:
         int confidence = 0;  // Tesseract's mean word confidence, 0..100
     };
 
+    // Recognises the image, or only the rows of band, and leaves the result
+    // in the model until its Clear(). nullptr with *error when the models
+    // did not load, the cancellation stopped recognition or it failed.
+    tesseract::TessBaseAPI *recognised(const GreyImage &image, const std::string &languages,
+                                       const GreyImage::Band *band, const Cancellation &cancellation,
+                                       std::string *error);
     std::optional<Reading> read(const GreyImage &image, const std::string &languages,
                                 const Cancellation &cancellation, std::string *error);
+    // Whether the set reads the inkiest band of the page with confidence (or
+    // finds no words there); nullopt with *error as for recognised().
+    std::optional<bool> readsWell(const GreyImage &image, const std::string &languages,
+                                  const Cancellation &cancellation, std::string *error);
     // Reads the image and keeps the reading in best when it is surer; false
     // (with *error) when the reading failed.
     bool readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,

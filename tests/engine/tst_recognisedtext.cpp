@@ -82,6 +82,8 @@ private slots:
     void recognisesMisreadBullets_data();
     void recognisesMisreadBullets();
     void turnsImagesClockwise();
+    void findsTheInkiestBandOfWholeLines_data();
+    void findsTheInkiestBandOfWholeLines();
 };
 
 void RecognisedTextTest::decidesWhenAPageNeedsRecognition_data()
@@ -202,6 +204,36 @@ void RecognisedTextTest::turnsImagesClockwise()
     QCOMPARE(image.turnedClockwise(2).pixels, std::vector<std::uint8_t>({6, 5, 4, 3, 2, 1}));
     QCOMPARE(image.turnedClockwise(3).pixels, std::vector<std::uint8_t>({3, 6, 2, 5, 1, 4}));
     QCOMPARE(image.turnedClockwise(4).pixels, image.pixels);
+}
+
+void RecognisedTextTest::findsTheInkiestBandOfWholeLines_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    // Ink on rows 2-3 and 6-8 across the page, on row 10 one speck.
+    QTest::newRow("two rows: the first line, with its blank rows") << 2 << 1 << 4;
+    QTest::newRow("three rows: the taller line") << 3 << 5 << 5;
+    QTest::newRow("more rows than the image: all of it") << 40 << 0 << 12;
+}
+
+void RecognisedTextTest::findsTheInkiestBandOfWholeLines()
+{
+    QFETCH(int, rows);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    constexpr int width = 400;
+    tet::GreyImage image{width, 12, 1, std::vector<std::uint8_t>(width * 12, 250)};
+    for (int y : {2, 3, 6, 7, 8})
+        std::fill_n(image.pixels.begin() + y * width + 50, 100, std::uint8_t(20));
+    image.pixels[10 * width + 7] = 0;
+    const auto band = image.inkiestBand(rows);
+    QVERIFY(band);
+    QCOMPARE(band->top, top);
+    QCOMPARE(band->height, height);
+
+    const tet::GreyImage blank{width, 12, 1, std::vector<std::uint8_t>(width * 12, 250)};
+    QVERIFY(!blank.inkiestBand(rows));
 }
 
 QTEST_APPLESS_MAIN(RecognisedTextTest)
