@@ -11,6 +11,7 @@ nvpdf package installed.
 
 import argparse
 import contextlib
+import ctypes.util
 import os
 import sys
 
@@ -32,6 +33,10 @@ CLUSTER_CONFIG = {
     "distributed.scheduler.worker-saturation": 1.0,
 }
 USAGE_ERROR = 2
+# The allocator nvpdf2txt is linked with. The layout makes many small
+# allocations, which it serves in less time than the C library's; a worker
+# process gets it when it starts with the library preloaded.
+ALLOCATOR = "mimalloc"
 
 
 def main(argv=None):
@@ -73,11 +78,23 @@ def _client(options):
         with Client(options.scheduler) as client:
             yield client
         return
+    _preload_allocator()
     # Local workers listen on this machine only, without a dashboard.
     with LocalCluster(n_workers=options.workers, threads_per_worker=1,
                       processes=True, host="127.0.0.1",
                       dashboard_address=None) as cluster, Client(cluster) as client:
         yield client
+
+
+def _preload_allocator():
+    """Has the worker processes started from here on use the allocator,
+    when it is installed; this process keeps the one it started with."""
+    library = ctypes.util.find_library(ALLOCATOR)
+    if not library:
+        return
+    preloaded = os.environ.get("LD_PRELOAD", "").split()
+    if library not in preloaded:
+        os.environ["LD_PRELOAD"] = " ".join(preloaded + [library])
 
 
 def _usage_error(message):
