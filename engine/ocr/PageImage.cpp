@@ -7,7 +7,11 @@
 namespace tet {
 namespace {
 
-constexpr float Dpi = 300;
+// Tesseract normalises each line's height before reading it, so pixels
+// beyond what its page analysis needs only cost time: on the scanned
+// development set 200 dpi reads the same words as 300 dpi in about three
+// quarters of the time (small print of 7 pt included).
+constexpr float Dpi = 200;
 // About an A2 sheet at 300 dpi: recognition memory grows with the pixels.
 constexpr double MaxPixels = 36e6;
 
