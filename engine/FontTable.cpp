@@ -52,7 +52,8 @@ char32_t hexGlyph(std::string_view name)
         digits = name.substr(3);
     else if (name.size() >= 5 && name.size() <= 7 && name.starts_with('u'))
         digits = name.substr(1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char d) { return std::isxdigit(static_cast<unsigned char>(d)); }))
+    const auto isHex = [](char d) { return std::isxdigit(static_cast<unsigned char>(d)) != 0; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isHex))
         return 0;
     unsigned value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
@@ -62,7 +63,8 @@ char32_t hexGlyph(std::string_view name)
 // TeX's extension fonts name each size of a symbol after the symbol.
 char32_t sizedGlyph(std::string_view name)
 {
-    for (std::string_view size : {"Bigg", "bigg", "Big", "big", "display", "text", "widest", "wider", "wide"}) {
+    constexpr std::string_view kSizes[] = {"Bigg", "bigg", "Big", "big", "display", "text", "widest", "wider", "wide"};
+    for (std::string_view size : kSizes) {
         if (name.size() > size.size() && name.ends_with(size))
             return standardGlyph(name.substr(0, name.size() - size.size()));
     }

@@ -332,7 +332,8 @@ void GlyphCollectorTest::readsCharactersFromGlyphNames_data()
     QTest::newRow("symbols") << "Symbol" << QStringList{"radical", "bullet", "arrowright", "summation"}
                              << QString::fromUtf8("√•→∑");
     QTest::newRow("tall bracket pieces, not private use")
-        << "Symbol" << QStringList{"bracketlefttp", "bracketleftex", "bracketleftbt"} << QString::fromUtf8("⎡⎢⎣");
+        << "Symbol" << QStringList{"bracketlefttp", "bracketleftex", "bracketleftbt"}
+        << QString::fromUtf8("⎡⎢⎣");
     // Left for the layout, which writes no letter for U+FFFD.
     QTest::newRow("a glyph without a name") << "Times-Roman" << QStringList{"A", "no-such-glyph", "b"}
                                             << QString::fromUtf8("A\uFFFDb");

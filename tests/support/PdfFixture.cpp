@@ -233,7 +233,8 @@ std::string glyphCodes(fz_context *ctx, fz_font *font, const std::vector<std::st
     std::string codes;
     for (const std::string &name : glyphNames) {
         char code[8];
-        std::snprintf(code, sizeof code, "%04X", fz_encode_character_by_glyph_name(ctx, font, name.c_str()) & 0xFFFF);
+        const int gid = fz_encode_character_by_glyph_name(ctx, font, name.c_str());
+        std::snprintf(code, sizeof code, "%04X", gid & 0xFFFF);
         codes += code;
     }
     return codes;
@@ -254,8 +255,8 @@ bool buildGlyphNamePage(fz_context *ctx, pdf_document *doc, const std::string &f
     }
     fz_catch(ctx) ok = false;
     if (ok) {
-        const std::string content = "BT /F1 24 Tf 72 700 Td <" + glyphCodes(ctx, font, glyphNames) + "> Tj ET\n";
-        ok = addPage(ctx, doc, fontRef, content);
+        const std::string codes = glyphCodes(ctx, font, glyphNames);
+        ok = addPage(ctx, doc, fontRef, "BT /F1 24 Tf 72 700 Td <" + codes + "> Tj ET\n");
     }
     pdf_drop_obj(ctx, fontRef);
     fz_drop_font(ctx, font);
