@@ -63,7 +63,8 @@ char32_t hexGlyph(std::string_view name)
 // TeX's extension fonts name each size of a symbol after the symbol.
 char32_t sizedGlyph(std::string_view name)
 {
-    constexpr std::string_view kSizes[] = {"Bigg", "bigg", "Big", "big", "display", "text", "widest", "wider", "wide"};
+    constexpr std::string_view kSizes[] = {"Bigg", "bigg",  "Big",    "big", "display",
+                                           "text", "widest", "wider", "wide"};
     for (std::string_view size : kSizes) {
         if (name.size() > size.size() && name.ends_with(size))
             return standardGlyph(name.substr(0, name.size() - size.size()));
