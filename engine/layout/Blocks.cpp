@@ -113,6 +113,12 @@ bool overlapsHorizontally(const Box &a, const Box &b)
     return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0;
 }
 
+bool standLevel(const Box &a, const Box &b)
+{
+    const float shared = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return shared > 0.5f * std::min(a.height(), b.height());
+}
+
 std::vector<Block> buildBlocks(const std::vector<Line> &lines)
 {
     std::vector<std::size_t> order;

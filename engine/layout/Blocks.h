@@ -18,5 +18,8 @@ struct Block {
 std::vector<Block> buildBlocks(const std::vector<Line> &lines);
 
 bool overlapsHorizontally(const Box &a, const Box &b);
+// The vertical spans share more than half the lower of the two boxes: they
+// stand level, not merely touching.
+bool standLevel(const Box &a, const Box &b);
 
 } // namespace tet::layout

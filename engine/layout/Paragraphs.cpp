@@ -2,6 +2,7 @@
 
 #include "LineKind.h"
 #include "ListLabel.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,29 @@ Margins marginsOf(const std::vector<Line> &lines, const Block &block, float text
     if (2 * full < block.lines.size() - 1 && !narrow)
         margins.slack = raggedSlack * (margins.end - margins.start);
     return margins;
+}
+
+// A narrow block whose lines are set apart by their shape, not broken by
+// width: flush with the end edge but ragged at the start (a sender's
+// address or a date set to the right), or each line starting with a
+// capital or a figure (an address, a signature under a name).
+bool setsLinesApart(const std::vector<Line> &lines, const Block &block, const Margins &margins, float textWidth)
+{
+    if (block.lines.size() < 2 || margins.end - margins.start >= narrowBlock * textWidth)
+        return false;
+    const float tolerance = sameEdge * lines[block.lines.front()].size;
+    const bool flushEnd = std::all_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        return margins.endOf(lines[i]) > margins.end - tolerance;
+    });
+    const bool raggedStart = std::any_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        return margins.startOf(lines[i]) > margins.start + tolerance;
+    });
+    if (flushEnd && raggedStart)
+        return true;
+    return std::all_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        const std::u32string &text = lines[i].text;
+        return !text.empty() && (isUpper(text.front()) || isDigit(text.front()));
+    });
 }
 
 // The line ends short: the next line's first word would have fitted.
@@ -260,10 +284,11 @@ public:
         const Margins margins = marginsOf(m_lines, block, m_textWidth);
         BlockParagraph paragraph(m_lines, margins);
         const float bodyStart = commonStart(m_lines, block, margins);
+        const bool apart = setsLinesApart(m_lines, block, margins, m_textWidth) && standsAlone(b);
         std::size_t current = continued(block);
         for (std::size_t k = 0; k < block.lines.size(); ++k) {
             std::size_t line = block.lines[k];
-            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line) : current != none;
+            bool joins = k > 0 ? !apart && paragraph.continuesWith(block.lines[k - 1], line) : current != none;
             if (!joins) {
                 current = m_paragraphs.size();
                 m_paragraphs.push_back({line});
@@ -323,6 +348,16 @@ private:
                 return candidate.lastParagraph;
         }
         return none;
+    }
+
+    // No other block stands level with it: no column or table cell beside.
+    bool standsAlone(std::size_t b) const
+    {
+        for (std::size_t other = 0; other < m_blocks.size(); ++other) {
+            if (other != b && standLevel(m_blocks[other].box, m_blocks[b].box))
+                return false;
+        }
+        return true;
     }
 
     bool goesOnAsBody(const Block &end, const Block &next) const

@@ -174,6 +174,28 @@ TableRows tableRows(const std::vector<Block> &blocks, const std::vector<Line> &l
     return table;
 }
 
+// Some block other than a and b lies over one's column but not the
+// other's, level with the other: a column running beside it.
+bool columnRunsBeside(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a,
+                      std::size_t b)
+{
+    const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
+    return std::any_of(set.begin(), set.end(), [&](std::size_t c) {
+        const Box &boxC = blocks[c].box;
+        return c != a && c != b && overlapsHorizontally(boxC, boxA) && !overlapsHorizontally(boxC, boxB)
+               && standLevel(boxC, boxB);
+    });
+}
+
+// Block a lies left of block b and wholly below it. They are in columns
+// (a's to be finished first) only when a column runs beside the other;
+// otherwise b (a date or a sender's block on the right, above a title or a
+// salutation on the left) comes first.
+bool inColumns(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a, std::size_t b)
+{
+    return columnRunsBeside(blocks, set, a, b) || columnRunsBeside(blocks, set, b, a);
+}
+
 // Whether a must be read before b; see readingOrder().
 bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const std::vector<bool> &spanning,
               const TableRows &table, std::size_t a, std::size_t b)
@@ -189,6 +211,8 @@ bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &
     if (overlapsHorizontally(boxA, boxB))
         return readsBefore(blocks[a], blocks[b]);
     if (boxA.x1 > boxB.x0)
+        return false;
+    if (boxA.y0 >= boxB.y1 && !inColumns(blocks, set, a, b))
         return false;
     return std::none_of(set.begin(), set.end(), [&](std::size_t c) {
         const Box &boxC = blocks[c].box;

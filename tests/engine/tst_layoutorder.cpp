@@ -88,6 +88,8 @@ private slots:
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
     void verticalColumnsReadRightToLeft();
+    void letterBlocksReadFromTheTop();
+    void wrappedLinesBesideAColumnStayJoined();
 };
 
 void LayoutOrderTest::columnsReadOneAfterTheOther()
@@ -308,6 +310,47 @@ void LayoutOrderTest::verticalColumnsReadRightToLeft()
     for (int c = 0; c * perColumn < text.size(); ++c)
         column(text.mid(c * perColumn, perColumn), 380 - c * 1.6f * size, 50 + (c == 0 ? size : 0));
     QCOMPARE(page.paragraphs(), (QStringList{heading, text}));
+}
+
+void LayoutOrderTest::letterBlocksReadFromTheTop()
+{
+    // A sender's block set flush right, the address on the left below it,
+    // a date on the right above a centred subject and a salutation on the
+    // left: each line is its own and they come in the order met from the
+    // top; the body is one paragraph.
+    SyntheticPage page;
+    const QStringList sender = {"Hartley Printers", "Unit 4, Canal Side", "Tel. 0113 496", "quotes@hartley.example"};
+    float y = 60;
+    for (const QString &line : sender) {
+        page.run(line, 540 - line.size() * SyntheticPage::advance, y);
+        y += pitch;
+    }
+    const QStringList address = {"Ms Priya Raman", "Editor", "Northfield Poetry Society", "Harrogate HG2 8NB"};
+    page.lines(address, 50, 130);
+    page.run("Our ref. Q-2291", 50, 200).run("3 October 2023", 470, 212);
+    page.run("Quotation for printing", 240, 240, 10, true);
+    page.run("Dear Ms Raman,", 50, 270);
+    const QString body = "Thank you for your enquiry of 14 September and for sending the manuscript of the "
+                         "anthology, which we have now had a chance to look at with care.";
+    page.paragraph(body, 50, 290, 490);
+    page.run("With kind regards,", 50, 350);
+    const QStringList signature = {"Thomas Byrne", "Production Manager"};
+    page.lines(signature, 50, 390);
+    const QStringList middle = {"Our ref. Q-2291", "3 October 2023", "Quotation for printing", "Dear Ms Raman,", body,
+                                "With kind regards,"};
+    QCOMPARE(page.paragraphs(), sender + address + middle + signature);
+}
+
+void LayoutOrderTest::wrappedLinesBesideAColumnStayJoined()
+{
+    // Narrow blocks of capitalised lines side by side are wrapped text in
+    // columns (or cells), not addresses: their lines stay joined, and the
+    // left one is read first though it starts lower.
+    SyntheticPage page;
+    page.lines({"Walkers Meet At", "Noon By The Old", "Mill Gate."}, 50, 112);
+    page.lines({"Bring Boots And", "Rain Gear For", "The Ridge."}, 160, 100);
+    QCOMPARE(page.paragraphs(), (QStringList{"Walkers Meet At Noon By The Old Mill Gate.",
+                                             "Bring Boots And Rain Gear For The Ridge."}));
 }
 
 QTEST_APPLESS_MAIN(LayoutOrderTest)
