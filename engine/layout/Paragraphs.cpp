@@ -74,7 +74,8 @@ Margins marginsOf(const std::vector<Line> &lines, const Block &block, float text
 // width: flush with the end edge but ragged at the start (a sender's
 // address or a date set to the right), or each line starting with a
 // capital or a figure (an address, a signature under a name).
-bool setsLinesApart(const std::vector<Line> &lines, const Block &block, const Margins &margins, float textWidth)
+bool setsLinesApart(const std::vector<Line> &lines, const Block &block, const Margins &margins,
+                    float textWidth)
 {
     if (block.lines.size() < 2 || margins.end - margins.start >= narrowBlock * textWidth)
         return false;
@@ -288,7 +289,8 @@ public:
         std::size_t current = continued(block);
         for (std::size_t k = 0; k < block.lines.size(); ++k) {
             std::size_t line = block.lines[k];
-            bool joins = k > 0 ? !apart && paragraph.continuesWith(block.lines[k - 1], line) : current != none;
+            bool joins = k > 0 ? !apart && paragraph.continuesWith(block.lines[k - 1], line)
+                               : current != none;
             if (!joins) {
                 current = m_paragraphs.size();
                 m_paragraphs.push_back({line});

@@ -191,7 +191,8 @@ bool columnRunsBeside(const std::vector<Block> &blocks, const std::vector<std::s
 // (a's to be finished first) only when a column runs beside the other;
 // otherwise b (a date or a sender's block on the right, above a title or a
 // salutation on the left) comes first.
-bool inColumns(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a, std::size_t b)
+bool inColumns(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, std::size_t a,
+               std::size_t b)
 {
     return columnRunsBeside(blocks, set, a, b) || columnRunsBeside(blocks, set, b, a);
 }

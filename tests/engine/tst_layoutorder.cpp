@@ -319,13 +319,15 @@ void LayoutOrderTest::letterBlocksReadFromTheTop()
     // left: each line is its own and they come in the order met from the
     // top; the body is one paragraph.
     SyntheticPage page;
-    const QStringList sender = {"Hartley Printers", "Unit 4, Canal Side", "Tel. 0113 496", "quotes@hartley.example"};
+    const QStringList sender = {"Hartley Printers", "Unit 4, Canal Side", "Tel. 0113 496",
+                                "quotes@hartley.example"};
     float y = 60;
     for (const QString &line : sender) {
         page.run(line, 540 - line.size() * SyntheticPage::advance, y);
         y += pitch;
     }
-    const QStringList address = {"Ms Priya Raman", "Editor", "Northfield Poetry Society", "Harrogate HG2 8NB"};
+    const QStringList address = {"Ms Priya Raman", "Editor", "Northfield Poetry Society",
+                                 "Harrogate HG2 8NB"};
     page.lines(address, 50, 130);
     page.run("Our ref. Q-2291", 50, 200).run("3 October 2023", 470, 212);
     page.run("Quotation for printing", 240, 240, 10, true);
@@ -336,8 +338,8 @@ void LayoutOrderTest::letterBlocksReadFromTheTop()
     page.run("With kind regards,", 50, 350);
     const QStringList signature = {"Thomas Byrne", "Production Manager"};
     page.lines(signature, 50, 390);
-    const QStringList middle = {"Our ref. Q-2291", "3 October 2023", "Quotation for printing", "Dear Ms Raman,", body,
-                                "With kind regards,"};
+    const QStringList middle = {"Our ref. Q-2291", "3 October 2023", "Quotation for printing",
+                                "Dear Ms Raman,", body, "With kind regards,"};
     QCOMPARE(page.paragraphs(), sender + address + middle + signature);
 }
 
