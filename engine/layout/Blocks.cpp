@@ -1,7 +1,10 @@
 #include "Blocks.h"
 
+#include "LineKind.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 
@@ -106,6 +109,142 @@ Box unite(const Box &a, const Box &b)
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// A table's column is narrower than this share of the widest block.
+constexpr float maxColumnWidth = 0.45f;
+
+bool sameRow(const Line &a, const Line &b)
+{
+    return std::fabs(a.baseline - b.baseline) < 0.3f * std::max(a.size, b.size);
+}
+
+// The lines were not broken by width, as text in a column is, but one per
+// cell: some line would have had room for the next line's first word, and
+// every line but the widest would have.
+bool linesSetApart(const std::vector<Line> &lines, const Block &block)
+{
+    bool room = false;
+    for (std::size_t k = 0; k + 1 < block.lines.size(); ++k) {
+        const Line &line = lines[block.lines[k]], &next = lines[block.lines[k + 1]];
+        if (line.rightToLeft || next.words.empty())
+            return false;
+        const float word = next.words.front().x1 - next.words.front().x0;
+        const bool fits = line.box.x1 + roomForNextWord(line, word) < block.box.x1;
+        if (!fits && line.box.x1 < block.box.x1)
+            return false;
+        room = room || fits;
+    }
+    return room;
+}
+
+// Whether the line of the group's member shares a baseline with a line of
+// another block of the group.
+bool hasRowMate(const std::vector<Line> &lines, const std::vector<Block> &blocks, const std::vector<std::size_t> &group,
+                std::size_t member, std::size_t line)
+{
+    return std::any_of(group.begin(), group.end(), [&](std::size_t other) {
+        return other != member && std::any_of(blocks[other].lines.begin(), blocks[other].lines.end(),
+                                              [&](std::size_t i) { return sameRow(lines[i], lines[line]); });
+    });
+}
+
+std::size_t sharedRows(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+                       const std::vector<std::size_t> &group, std::size_t member)
+{
+    return std::count_if(blocks[member].lines.begin(), blocks[member].lines.end(),
+                         [&](std::size_t line) { return hasRowMate(lines, blocks, group, member, line); });
+}
+
+// Cuts the block before each of its lines that shares a baseline with a
+// line of another block of the group; a line that does not goes on the cell
+// above it, which wraps (or stands alone above the table: a caption).
+std::vector<Block> cutIntoCells(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+                                const std::vector<std::size_t> &group, std::size_t member)
+{
+    std::vector<Block> cells;
+    for (std::size_t line : blocks[member].lines) {
+        const bool shared = hasRowMate(lines, blocks, group, member, line);
+        if (cells.empty() || shared)
+            cells.push_back({{}, lines[line].box, shared});
+        cells.back().lines.push_back(line);
+        cells.back().box = unite(cells.back().box, lines[line].box);
+    }
+    return cells;
+}
+
+// The columns of one table: of the narrow blocks of several lines that
+// start on one baseline, those side by side whose second lines share a
+// baseline too, when one of them is not broken by width; and any other
+// block beside them with two lines or more on their rows (a first column
+// under a caption).
+std::vector<std::size_t> tableColumns(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+                                      const std::vector<std::size_t> &candidates,
+                                      const std::vector<std::size_t> &narrow)
+{
+    std::vector<std::size_t> group;
+    auto second = [&](std::size_t b) -> const Line & { return lines[blocks[b].lines[1]]; };
+    for (std::size_t b : narrow) {
+        if (std::any_of(narrow.begin(), narrow.end(), [&](std::size_t o) {
+                return o != b && sameRow(second(b), second(o)) && !overlapsHorizontally(blocks[b].box, blocks[o].box);
+            }))
+            group.push_back(b);
+    }
+    if (group.size() < 2
+        || std::none_of(group.begin(), group.end(), [&](std::size_t b) { return linesSetApart(lines, blocks[b]); }))
+        return {};
+    const std::vector<std::size_t> seed = group;
+    for (std::size_t b : candidates) {
+        const bool beside = std::none_of(seed.begin(), seed.end(), [&](std::size_t o) {
+            return o == b || overlapsHorizontally(blocks[o].box, blocks[b].box);
+        });
+        std::vector<std::size_t> with = seed;
+        with.push_back(b);
+        if (beside && sharedRows(lines, blocks, with, b) >= 2)
+            group.push_back(b);
+    }
+    return group;
+}
+
+// Columns of a table whose rows lie at the line pitch come out of block
+// building as blocks side by side, one per table column: cut into cells.
+void cutTableColumns(const std::vector<Line> &lines, std::vector<Block> &blocks)
+{
+    float widest = 0;
+    for (const Block &block : blocks)
+        widest = std::max(widest, block.box.width());
+    std::vector<std::size_t> candidates, narrow;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].lines.size() >= 2 && lines[blocks[b].lines.front()].horizontal)
+            candidates.push_back(b);
+    }
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(narrow),
+                 [&](std::size_t b) { return blocks[b].box.width() < maxColumnWidth * widest; });
+    auto first = [&](std::size_t b) -> const Line & { return lines[blocks[b].lines.front()]; };
+    std::sort(narrow.begin(), narrow.end(),
+              [&](std::size_t a, std::size_t b) { return first(a).baseline < first(b).baseline; });
+    std::vector<Block> cells;
+    std::vector<bool> cut(blocks.size(), false);
+    for (std::size_t begin = 0, end = 0; begin < narrow.size(); begin = end) {
+        end = begin + 1;
+        while (end < narrow.size() && sameRow(first(narrow[begin]), first(narrow[end])))
+            ++end;
+        const std::vector<std::size_t> row(narrow.begin() + static_cast<long>(begin),
+                                           narrow.begin() + static_cast<long>(end));
+        std::vector<std::size_t> group = tableColumns(lines, blocks, candidates, row);
+        std::erase_if(group, [&](std::size_t b) { return cut[b]; });
+        for (std::size_t b : group) {
+            std::vector<Block> parts = cutIntoCells(lines, blocks, group, b);
+            std::move(parts.begin(), parts.end(), std::back_inserter(cells));
+        }
+        for (std::size_t b : group)
+            cut[b] = true;
+    }
+    for (std::size_t b = blocks.size(); b-- > 0;) {
+        if (cut[b])
+            blocks.erase(blocks.begin() + static_cast<long>(b));
+    }
+    std::move(cells.begin(), cells.end(), std::back_inserter(blocks));
+}
+
 } // namespace
 
 bool overlapsHorizontally(const Box &a, const Box &b)
@@ -157,6 +296,7 @@ std::vector<Block> buildBlocks(const std::vector<Line> &lines)
             blocks.push_back({{i}, line.box});
         }
     }
+    cutTableColumns(lines, blocks);
     return blocks;
 }
 

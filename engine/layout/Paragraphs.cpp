@@ -337,6 +337,8 @@ private:
     // when every block read in between interrupts.
     std::size_t continued(const Block &block) const
     {
+        if (block.cell)  // a table cell holds its own text
+            return none;
         const std::size_t reach = std::min(maxLookBack, m_read.size());
         for (std::size_t back = 1; back <= reach; ++back) {
             // The blocks read since the candidate must all interrupt.
@@ -344,6 +346,8 @@ private:
                 return none;
             const ReadBlock &candidate = m_read[m_read.size() - back];
             const Block &end = m_blocks[candidate.block];
+            if (end.cell)
+                continue;
             // Past other blocks, only a paragraph of several lines goes on,
             // into a block of several lines whose first line is full.
             if ((back == 1 || goesOnAsBody(end, block)) && continuesInNextColumn(m_lines, end, block))
