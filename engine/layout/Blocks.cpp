@@ -117,23 +117,29 @@ bool sameRow(const Line &a, const Line &b)
     return std::fabs(a.baseline - b.baseline) < 0.3f * std::max(a.size, b.size);
 }
 
-// The lines were not broken by width, as text in a column is, but one per
-// cell: some line would have had room for the next line's first word, and
-// every line but the widest would have.
-bool linesSetApart(const std::vector<Line> &lines, const Block &block)
+// How a block's lines were broken: one per cell (some line would have had
+// room for the next line's first word, and every line but the widest
+// would have), by width as text in a column is (lines of several words
+// left no such room), or either.
+enum class Breaks { PerCell, ByWidth, Unknown };
+
+Breaks breaksOf(const std::vector<Line> &lines, const Block &block)
 {
-    bool room = false;
+    bool room = false, missing = false;
+    std::size_t fullTextLines = 0;
     for (std::size_t k = 0; k + 1 < block.lines.size(); ++k) {
         const Line &line = lines[block.lines[k]], &next = lines[block.lines[k + 1]];
         if (line.rightToLeft || next.words.empty())
-            return false;
+            return Breaks::Unknown;
         const float word = next.words.front().x1 - next.words.front().x0;
         const bool fits = line.box.x1 + roomForNextWord(line, word) < block.box.x1;
-        if (!fits && line.box.x1 < block.box.x1)
-            return false;
         room = room || fits;
+        missing = missing || (!fits && line.box.x1 < block.box.x1);
+        fullTextLines += !fits && line.words.size() >= 3;
     }
-    return room;
+    if (fullTextLines >= 2)
+        return Breaks::ByWidth;
+    return room && !missing ? Breaks::PerCell : Breaks::Unknown;
 }
 
 // Whether the line of the group's member shares a baseline with a line of
@@ -145,13 +151,6 @@ bool hasRowMate(const std::vector<Line> &lines, const std::vector<Block> &blocks
         return other != member && std::any_of(blocks[other].lines.begin(), blocks[other].lines.end(),
                                               [&](std::size_t i) { return sameRow(lines[i], lines[line]); });
     });
-}
-
-std::size_t sharedRows(const std::vector<Line> &lines, const std::vector<Block> &blocks,
-                       const std::vector<std::size_t> &group, std::size_t member)
-{
-    return std::count_if(blocks[member].lines.begin(), blocks[member].lines.end(),
-                         [&](std::size_t line) { return hasRowMate(lines, blocks, group, member, line); });
 }
 
 // Cuts the block before each of its lines that shares a baseline with a
@@ -171,72 +170,106 @@ std::vector<Block> cutIntoCells(const std::vector<Line> &lines, const std::vecto
     return cells;
 }
 
-// The columns of one table: of the narrow blocks of several lines that
-// start on one baseline, those side by side whose second lines share a
-// baseline too, when one of them is not broken by width; and any other
-// block beside them with two lines or more on their rows (a first column
-// under a caption).
-std::vector<std::size_t> tableColumns(const std::vector<Line> &lines, const std::vector<Block> &blocks,
-                                      const std::vector<std::size_t> &candidates,
-                                      const std::vector<std::size_t> &narrow)
+// How many lines of block a share a baseline with a line of block b; the
+// lines of both run top to bottom.
+std::size_t rowsShared(const std::vector<Line> &lines, const Block &a, const Block &b)
 {
-    std::vector<std::size_t> group;
-    auto second = [&](std::size_t b) -> const Line & { return lines[blocks[b].lines[1]]; };
-    for (std::size_t b : narrow) {
-        if (std::any_of(narrow.begin(), narrow.end(), [&](std::size_t o) {
-                return o != b && sameRow(second(b), second(o)) && !overlapsHorizontally(blocks[b].box, blocks[o].box);
-            }))
-            group.push_back(b);
+    std::size_t shared = 0;
+    for (std::size_t i = 0, j = 0; i < a.lines.size() && j < b.lines.size();) {
+        const Line &lineA = lines[a.lines[i]], &lineB = lines[b.lines[j]];
+        if (sameRow(lineA, lineB)) {
+            ++shared;
+            ++i;
+        } else if (lineA.baseline < lineB.baseline) {
+            ++i;
+        } else {
+            ++j;
+        }
     }
-    if (group.size() < 2
-        || std::none_of(group.begin(), group.end(), [&](std::size_t b) { return linesSetApart(lines, blocks[b]); }))
-        return {};
-    const std::vector<std::size_t> seed = group;
-    for (std::size_t b : candidates) {
-        const bool beside = std::none_of(seed.begin(), seed.end(), [&](std::size_t o) {
-            return o == b || overlapsHorizontally(blocks[o].box, blocks[b].box);
-        });
-        std::vector<std::size_t> with = seed;
-        with.push_back(b);
-        if (beside && sharedRows(lines, blocks, with, b) >= 2)
-            group.push_back(b);
+    return shared;
+}
+
+// Two blocks side by side that share two rows or more: columns of one table.
+bool tableNeighbours(const std::vector<Line> &lines, const Block &a, const Block &b)
+{
+    return a.box.y0 < b.box.y1 && b.box.y0 < a.box.y1 && !overlapsHorizontally(a.box, b.box)
+           && rowsShared(lines, a, b) >= 2;
+}
+
+// The tables among the blocks: groups of narrow blocks of several lines,
+// linked by pairs of table neighbours; each with the wider blocks broken
+// per cell beside all its members that share two rows with one (a first
+// column under a caption).
+std::vector<std::vector<std::size_t>> tables(const std::vector<Line> &lines, const std::vector<Block> &blocks)
+{
+    float widest = 0;
+    for (const Block &block : blocks)
+        widest = std::max(widest, block.box.width());
+    std::vector<std::size_t> narrow, wide;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].lines.size() >= 2 && lines[blocks[b].lines.front()].horizontal)
+            (blocks[b].box.width() < maxColumnWidth * widest ? narrow : wide).push_back(b);
     }
-    return group;
+    std::vector<std::size_t> groupOf(blocks.size(), none);
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+        for (std::size_t j = i + 1; j < narrow.size(); ++j) {
+            const std::size_t a = narrow[i], b = narrow[j];
+            if ((groupOf[a] != none && groupOf[a] == groupOf[b]) || !tableNeighbours(lines, blocks[a], blocks[b]))
+                continue;
+            if (groupOf[a] == none && groupOf[b] == none) {
+                groupOf[a] = groupOf[b] = groups.size();
+                groups.push_back({a, b});
+            } else if (groupOf[b] == none || groupOf[a] == none) {
+                const std::size_t joined = groupOf[a] == none ? groupOf[b] : groupOf[a];
+                const std::size_t added = groupOf[a] == none ? a : b;
+                groupOf[added] = joined;
+                groups[joined].push_back(added);
+            } else {
+                const std::size_t from = groupOf[b];
+                for (std::size_t moved : groups[from])
+                    groupOf[moved] = groupOf[a];
+                groups[groupOf[a]].insert(groups[groupOf[a]].end(), groups[from].begin(), groups[from].end());
+                groups[from].clear();
+            }
+        }
+    }
+    // Some column of a table is broken per cell, and none like text.
+    std::erase_if(groups, [&](const std::vector<std::size_t> &group) {
+        std::vector<Breaks> breaks;
+        for (std::size_t b : group)
+            breaks.push_back(breaksOf(lines, blocks[b]));
+        return std::count(breaks.begin(), breaks.end(), Breaks::PerCell) == 0
+               || std::count(breaks.begin(), breaks.end(), Breaks::ByWidth) > 0;
+    });
+    for (std::vector<std::size_t> &group : groups) {
+        const std::size_t members = group.size();
+        for (std::size_t b : wide) {
+            if (breaksOf(lines, blocks[b]) == Breaks::PerCell && std::all_of(group.begin(), group.begin() + static_cast<long>(members), [&](std::size_t m) {
+                    return !overlapsHorizontally(blocks[m].box, blocks[b].box);
+                }) && std::any_of(group.begin(), group.begin() + static_cast<long>(members), [&](std::size_t m) {
+                    return tableNeighbours(lines, blocks[m], blocks[b]);
+                }))
+                group.push_back(b);
+        }
+    }
+    return groups;
 }
 
 // Columns of a table whose rows lie at the line pitch come out of block
 // building as blocks side by side, one per table column: cut into cells.
 void cutTableColumns(const std::vector<Line> &lines, std::vector<Block> &blocks)
 {
-    float widest = 0;
-    for (const Block &block : blocks)
-        widest = std::max(widest, block.box.width());
-    std::vector<std::size_t> candidates, narrow;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        if (blocks[b].lines.size() >= 2 && lines[blocks[b].lines.front()].horizontal)
-            candidates.push_back(b);
-    }
-    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(narrow),
-                 [&](std::size_t b) { return blocks[b].box.width() < maxColumnWidth * widest; });
-    auto first = [&](std::size_t b) -> const Line & { return lines[blocks[b].lines.front()]; };
-    std::sort(narrow.begin(), narrow.end(),
-              [&](std::size_t a, std::size_t b) { return first(a).baseline < first(b).baseline; });
     std::vector<Block> cells;
     std::vector<bool> cut(blocks.size(), false);
-    for (std::size_t begin = 0, end = 0; begin < narrow.size(); begin = end) {
-        end = begin + 1;
-        while (end < narrow.size() && sameRow(first(narrow[begin]), first(narrow[end])))
-            ++end;
-        const std::vector<std::size_t> row(narrow.begin() + static_cast<long>(begin),
-                                           narrow.begin() + static_cast<long>(end));
-        std::vector<std::size_t> group = tableColumns(lines, blocks, candidates, row);
+    for (std::vector<std::size_t> group : tables(lines, blocks)) {
+        // A wide block beside two tables goes with the first.
         std::erase_if(group, [&](std::size_t b) { return cut[b]; });
         for (std::size_t b : group) {
             std::vector<Block> parts = cutIntoCells(lines, blocks, group, b);
             std::move(parts.begin(), parts.end(), std::back_inserter(cells));
-        }
-        for (std::size_t b : group)
             cut[b] = true;
+        }
     }
     for (std::size_t b = blocks.size(); b-- > 0;) {
         if (cut[b])

@@ -85,6 +85,9 @@ private slots:
     void paragraphGoesOnPastFloatsAndFootnotes();
     void tablesReadRowByRow_data();
     void tablesReadRowByRow();
+    void tablesAtTheLinePitchReadRowByRow_data();
+    void tablesAtTheLinePitchReadRowByRow();
+    void textBesideShortLinesStaysInColumns();
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
     void verticalColumnsReadRightToLeft();
@@ -270,6 +273,56 @@ void LayoutOrderTest::tablesReadRowByRow()
         y += 30;
     }
     QCOMPARE(page.paragraphs(), expected);
+}
+
+void LayoutOrderTest::tablesAtTheLinePitchReadRowByRow_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("three columns") << QList<QStringList>{{"Overnight stay", "Members", "Non-members"},
+                                                         {"Bed in a dormitory", "24", "36"},
+                                                         {"Private room for two", "41", "58"}};
+    QTest::newRow("two columns") << QList<QStringList>{{"address", "= {Vienna, Austria},"},
+                                                       {"year", "= 2024,"},
+                                                       {"url", "= {https://example.org}"}};
+}
+
+void LayoutOrderTest::tablesAtTheLinePitchReadRowByRow()
+{
+    // Rows at the line pitch, so that each table column is a block of its
+    // own; a caption above the first column and a wider line under it at
+    // the same pitch are no cells.
+    QFETCH(QList<QStringList>, rows);
+    SyntheticPage page;
+    const QString intro = "The huts along the ridge charge by the night, with breakfast, as follows in the table.";
+    page.run(intro, 50, 70);
+    const QString caption = "Table 3. Prices per person";
+    page.run(caption, 50, 100);
+    const float columns[] = {50, 200, 300};
+    QStringList expected = {intro, caption};
+    float y = 112;
+    for (const QStringList &row : rows) {
+        for (int c = 0; c < row.size(); ++c)
+            page.run(row[c], columns[c], y);
+        expected << row;
+        y += pitch;
+    }
+    const QString after = "and children under six stay free of charge.";
+    page.run(after, 50, y);
+    expected << after;
+    QCOMPARE(page.paragraphs(), expected);
+}
+
+void LayoutOrderTest::textBesideShortLinesStaysInColumns()
+{
+    // A column of text beside a column of short lines on the same
+    // baselines is no table: the text is read whole first.
+    SyntheticPage page;
+    column(page, runningLines, leftColumn, 100);
+    const QStringList kit = {"Boots", "Rain gear", "Map", "Torch"};
+    page.lines(kit, rightColumn, 100);
+    QStringList paragraphs = page.paragraphs();
+    QCOMPARE(paragraphs.takeFirst(), runningLines.join(' '));
+    QCOMPARE(paragraphs.join(' '), kit.join(' '));
 }
 
 void LayoutOrderTest::turnedTextReadsAsIfUpright_data()
