@@ -196,10 +196,71 @@ bool tableNeighbours(const std::vector<Line> &lines, const Block &a, const Block
            && rowsShared(lines, a, b) >= 2;
 }
 
-// The tables among the blocks: groups of narrow blocks of several lines,
-// linked by pairs of table neighbours; each with the wider blocks broken
-// per cell beside all its members that share two rows with one (a first
-// column under a caption).
+// Links narrow blocks that are table neighbours into groups.
+class TableGroups {
+public:
+    explicit TableGroups(std::size_t blocks) : m_groupOf(blocks, none) {}
+
+    void link(std::size_t a, std::size_t b)
+    {
+        if (m_groupOf[a] == none)
+            std::swap(a, b);
+        if (m_groupOf[a] == none) {
+            m_groupOf[a] = m_groupOf[b] = m_groups.size();
+            m_groups.push_back({a, b});
+        } else if (m_groupOf[b] == none) {
+            m_groupOf[b] = m_groupOf[a];
+            m_groups[m_groupOf[a]].push_back(b);
+        } else if (m_groupOf[a] != m_groupOf[b]) {
+            std::vector<std::size_t> moved = std::move(m_groups[m_groupOf[b]]);
+            m_groups[m_groupOf[b]].clear();
+            for (std::size_t block : moved)
+                m_groupOf[block] = m_groupOf[a];
+            m_groups[m_groupOf[a]].insert(m_groups[m_groupOf[a]].end(), moved.begin(), moved.end());
+        }
+    }
+
+    bool linked(std::size_t a, std::size_t b) const
+    {
+        return m_groupOf[a] != none && m_groupOf[a] == m_groupOf[b];
+    }
+    std::vector<std::vector<std::size_t>> take() { return std::move(m_groups); }
+
+private:
+    std::vector<std::size_t> m_groupOf;
+    std::vector<std::vector<std::size_t>> m_groups;
+};
+
+// Some column of the table is broken per cell, and none like text.
+bool isTable(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+             const std::vector<std::size_t> &group)
+{
+    bool perCell = false;
+    for (std::size_t b : group) {
+        const Breaks breaks = breaksOf(lines, blocks[b]);
+        if (breaks == Breaks::ByWidth)
+            return false;
+        perCell = perCell || breaks == Breaks::PerCell;
+    }
+    return perCell;
+}
+
+// A wider block broken per cell beside all columns of the table, sharing
+// two rows with one of them: a first column under a caption.
+bool widensTable(const std::vector<Line> &lines, const std::vector<Block> &blocks,
+                 const std::vector<std::size_t> &group, std::size_t wide)
+{
+    const Block &block = blocks[wide];
+    return breaksOf(lines, block) == Breaks::PerCell
+           && std::none_of(group.begin(), group.end(),
+                           [&](std::size_t m) { return overlapsHorizontally(blocks[m].box, block.box); })
+           && std::any_of(group.begin(), group.end(),
+                          [&](std::size_t m) { return tableNeighbours(lines, blocks[m], block); });
+}
+
+// The tables among the blocks: groups of narrow blocks of several lines
+// linked by pairs of table neighbours, each with the wider blocks that
+// widen it.
 std::vector<std::vector<std::size_t>> tables(const std::vector<Line> &lines, const std::vector<Block> &blocks)
 {
     float widest = 0;
@@ -210,48 +271,22 @@ std::vector<std::vector<std::size_t>> tables(const std::vector<Line> &lines, con
         if (blocks[b].lines.size() >= 2 && lines[blocks[b].lines.front()].horizontal)
             (blocks[b].box.width() < maxColumnWidth * widest ? narrow : wide).push_back(b);
     }
-    std::vector<std::size_t> groupOf(blocks.size(), none);
-    std::vector<std::vector<std::size_t>> groups;
+    TableGroups linked(blocks.size());
     for (std::size_t i = 0; i < narrow.size(); ++i) {
         for (std::size_t j = i + 1; j < narrow.size(); ++j) {
             const std::size_t a = narrow[i], b = narrow[j];
-            if ((groupOf[a] != none && groupOf[a] == groupOf[b]) || !tableNeighbours(lines, blocks[a], blocks[b]))
-                continue;
-            if (groupOf[a] == none && groupOf[b] == none) {
-                groupOf[a] = groupOf[b] = groups.size();
-                groups.push_back({a, b});
-            } else if (groupOf[b] == none || groupOf[a] == none) {
-                const std::size_t joined = groupOf[a] == none ? groupOf[b] : groupOf[a];
-                const std::size_t added = groupOf[a] == none ? a : b;
-                groupOf[added] = joined;
-                groups[joined].push_back(added);
-            } else {
-                const std::size_t from = groupOf[b];
-                for (std::size_t moved : groups[from])
-                    groupOf[moved] = groupOf[a];
-                groups[groupOf[a]].insert(groups[groupOf[a]].end(), groups[from].begin(), groups[from].end());
-                groups[from].clear();
-            }
+            if (!linked.linked(a, b) && tableNeighbours(lines, blocks[a], blocks[b]))
+                linked.link(a, b);
         }
     }
-    // Some column of a table is broken per cell, and none like text.
-    std::erase_if(groups, [&](const std::vector<std::size_t> &group) {
-        std::vector<Breaks> breaks;
-        for (std::size_t b : group)
-            breaks.push_back(breaksOf(lines, blocks[b]));
-        return std::count(breaks.begin(), breaks.end(), Breaks::PerCell) == 0
-               || std::count(breaks.begin(), breaks.end(), Breaks::ByWidth) > 0;
-    });
+    std::vector<std::vector<std::size_t>> groups = linked.take();
+    std::erase_if(groups,
+                  [&](const std::vector<std::size_t> &group) { return !isTable(lines, blocks, group); });
     for (std::vector<std::size_t> &group : groups) {
-        const std::size_t members = group.size();
-        for (std::size_t b : wide) {
-            if (breaksOf(lines, blocks[b]) == Breaks::PerCell && std::all_of(group.begin(), group.begin() + static_cast<long>(members), [&](std::size_t m) {
-                    return !overlapsHorizontally(blocks[m].box, blocks[b].box);
-                }) && std::any_of(group.begin(), group.begin() + static_cast<long>(members), [&](std::size_t m) {
-                    return tableNeighbours(lines, blocks[m], blocks[b]);
-                }))
-                group.push_back(b);
-        }
+        std::vector<std::size_t> widening;
+        std::copy_if(wide.begin(), wide.end(), std::back_inserter(widening),
+                     [&](std::size_t b) { return widensTable(lines, blocks, group, b); });
+        group.insert(group.end(), widening.begin(), widening.end());
     }
     return groups;
 }

@@ -293,7 +293,8 @@ void LayoutOrderTest::tablesAtTheLinePitchReadRowByRow()
     // the same pitch are no cells.
     QFETCH(QList<QStringList>, rows);
     SyntheticPage page;
-    const QString intro = "The huts along the ridge charge by the night, with breakfast, as follows in the table.";
+    const QString intro = "The huts along the ridge charge by the night, with breakfast, as follows in the "
+                          "table.";
     page.run(intro, 50, 70);
     const QString caption = "Table 3. Prices per person";
     page.run(caption, 50, 100);
