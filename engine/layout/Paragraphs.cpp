@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tet::layout {
 namespace {
@@ -36,8 +37,11 @@ struct Margins {
     bool mirrored = false;
     float start = 0, end = 0;
     float slack = 0;
+    // The right end that the page's lines keep to but for one overfull line,
+    // which in right-to-left text sticks out at its start.
+    float rightEdge = std::numeric_limits<float>::max();
 
-    float startOf(const Line &line) const { return mirrored ? -line.box.x1 : line.box.x0; }
+    float startOf(const Line &line) const { return mirrored ? -std::min(line.box.x1, rightEdge) : line.box.x0; }
     float endOf(const Line &line) const { return mirrored ? -line.box.x0 : line.box.x1; }
     // The width of the line's first word in reading order.
     float firstWordWidth(const Line &line) const
@@ -47,9 +51,11 @@ struct Margins {
     }
 };
 
-Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0)
+Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0,
+                  float rightEdge = std::numeric_limits<float>::max())
 {
     Margins margins;
+    margins.rightEdge = rightEdge;
     const auto rightToLeft = std::count_if(block.lines.begin(), block.lines.end(),
                                            [&](std::size_t i) { return lines[i].rightToLeft; });
     margins.mirrored = 2 * static_cast<std::size_t>(rightToLeft) > block.lines.size();
@@ -267,6 +273,24 @@ bool interrupts(const std::vector<Line> &lines, const Block &block, const Block 
     return smaller || (overlapsHorizontally(block.box, next.box) && gap >= minFloatGap * body.size);
 }
 
+// The right end of the page's lines when one line alone overruns it by
+// more than an em: an overfull line.
+float rightEdgeOf(const std::vector<Line> &lines)
+{
+    const Line *furthest = nullptr;
+    float next = std::numeric_limits<float>::lowest();
+    for (const Line &line : lines) {
+        if (!furthest || line.box.x1 > furthest->box.x1) {
+            if (furthest)
+                next = furthest->box.x1;
+            furthest = &line;
+        } else {
+            next = std::max(next, line.box.x1);
+        }
+    }
+    return furthest && furthest->box.x1 - next > furthest->size ? next : std::numeric_limits<float>::max();
+}
+
 // The paragraphs of the blocks in reading order; a paragraph whose column
 // ends goes on at the top of the next one, also past floats and footnotes
 // read in between, which then follow it.
@@ -277,12 +301,13 @@ public:
     {
         for (const Line &line : lines)
             m_textWidth = std::max(m_textWidth, line.box.width());
+        m_rightEdge = rightEdgeOf(lines);
     }
 
     void addBlock(std::size_t b)
     {
         const Block &block = m_blocks[b];
-        const Margins margins = marginsOf(m_lines, block, m_textWidth);
+        const Margins margins = marginsOf(m_lines, block, m_textWidth, m_rightEdge);
         BlockParagraph paragraph(m_lines, margins);
         const float bodyStart = commonStart(m_lines, block, margins);
         const bool apart = setsLinesApart(m_lines, block, margins, m_textWidth) && standsAlone(b);
@@ -379,6 +404,7 @@ private:
     std::vector<ParagraphEdges> m_edges;
     std::vector<ReadBlock> m_read;
     float m_textWidth = 0;
+    float m_rightEdge = std::numeric_limits<float>::max();
 };
 
 } // namespace
