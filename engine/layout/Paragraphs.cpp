@@ -41,7 +41,10 @@ struct Margins {
     // which in right-to-left text sticks out at its start.
     float rightEdge = std::numeric_limits<float>::max();
 
-    float startOf(const Line &line) const { return mirrored ? -std::min(line.box.x1, rightEdge) : line.box.x0; }
+    float startOf(const Line &line) const
+    {
+        return mirrored ? -std::min(line.box.x1, rightEdge) : line.box.x0;
+    }
     float endOf(const Line &line) const { return mirrored ? -line.box.x0 : line.box.x1; }
     // The width of the line's first word in reading order.
     float firstWordWidth(const Line &line) const
