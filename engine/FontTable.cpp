@@ -104,11 +104,13 @@ char32_t FontTable::namedCharacter(fz_context *ctx, fz_font *font, int gid)
     if (!added || gid < 0)
         return it->second;
     // MuPDF makes up a number for a glyph without a name, which names no
-    // character. It reads the name from the shared FreeType face unlocked.
+    // character. It reads the name from the shared FreeType face unlocked,
+    // so the lock is taken here: through the context's lock functions, as
+    // fz_lock's debug form needs symbols only a debug MuPDF has.
     char name[64] = "";
-    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    ctx->locks.lock(ctx->locks.user, FZ_LOCK_FREETYPE);
     fz_get_glyph_name(ctx, font, gid, name, sizeof name);
-    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    ctx->locks.unlock(ctx->locks.user, FZ_LOCK_FREETYPE);
     if (const char32_t c = characterFromGlyphName(name))
         it->second = c;
     return it->second;
