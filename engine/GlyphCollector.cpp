@@ -123,7 +123,10 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
         if (offPage(ctx, span, item, ctm, characterBox(start, end, geometry.style), device.mediabox))
             continue;
         guarded(collection, [&] {
-            collection.lines.add(static_cast<char32_t>(item.ucs), hasGlyph, start, end, geometry.style);
+            char32_t c = static_cast<char32_t>(item.ucs);
+            if (lacksCharacter(c))
+                c = collection.fonts.namedCharacter(ctx, span.font, item.gid);
+            collection.lines.add(c, hasGlyph, start, end, geometry.style);
         });
     }
 }

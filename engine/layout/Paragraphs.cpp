@@ -2,9 +2,11 @@
 
 #include "LineKind.h"
 #include "ListLabel.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tet::layout {
 namespace {
@@ -35,8 +37,14 @@ struct Margins {
     bool mirrored = false;
     float start = 0, end = 0;
     float slack = 0;
+    // The right end that the page's lines keep to but for one overfull line,
+    // which in right-to-left text sticks out at its start.
+    float rightEdge = std::numeric_limits<float>::max();
 
-    float startOf(const Line &line) const { return mirrored ? -line.box.x1 : line.box.x0; }
+    float startOf(const Line &line) const
+    {
+        return mirrored ? -std::min(line.box.x1, rightEdge) : line.box.x0;
+    }
     float endOf(const Line &line) const { return mirrored ? -line.box.x0 : line.box.x1; }
     // The width of the line's first word in reading order.
     float firstWordWidth(const Line &line) const
@@ -46,9 +54,11 @@ struct Margins {
     }
 };
 
-Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0)
+Margins marginsOf(const std::vector<Line> &lines, const Block &block, float textWidth = 0,
+                  float rightEdge = std::numeric_limits<float>::max())
 {
     Margins margins;
+    margins.rightEdge = rightEdge;
     const auto rightToLeft = std::count_if(block.lines.begin(), block.lines.end(),
                                            [&](std::size_t i) { return lines[i].rightToLeft; });
     margins.mirrored = 2 * static_cast<std::size_t>(rightToLeft) > block.lines.size();
@@ -67,6 +77,30 @@ Margins marginsOf(const std::vector<Line> &lines, const Block &block, float text
     if (2 * full < block.lines.size() - 1 && !narrow)
         margins.slack = raggedSlack * (margins.end - margins.start);
     return margins;
+}
+
+// A narrow block whose lines are set apart by their shape, not broken by
+// width: flush with the end edge but ragged at the start (a sender's
+// address or a date set to the right), or each line starting with a
+// capital or a figure (an address, a signature under a name).
+bool setsLinesApart(const std::vector<Line> &lines, const Block &block, const Margins &margins,
+                    float textWidth)
+{
+    if (block.lines.size() < 2 || margins.end - margins.start >= narrowBlock * textWidth)
+        return false;
+    const float tolerance = sameEdge * lines[block.lines.front()].size;
+    const bool flushEnd = std::all_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        return margins.endOf(lines[i]) > margins.end - tolerance;
+    });
+    const bool raggedStart = std::any_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        return margins.startOf(lines[i]) > margins.start + tolerance;
+    });
+    if (flushEnd && raggedStart)
+        return true;
+    return std::all_of(block.lines.begin(), block.lines.end(), [&](std::size_t i) {
+        const std::u32string &text = lines[i].text;
+        return !text.empty() && (isUpper(text.front()) || isDigit(text.front()));
+    });
 }
 
 // The line ends short: the next line's first word would have fitted.
@@ -242,6 +276,24 @@ bool interrupts(const std::vector<Line> &lines, const Block &block, const Block 
     return smaller || (overlapsHorizontally(block.box, next.box) && gap >= minFloatGap * body.size);
 }
 
+// The right end of the page's lines when one line alone overruns it by
+// more than an em: an overfull line.
+float rightEdgeOf(const std::vector<Line> &lines)
+{
+    const Line *furthest = nullptr;
+    float next = std::numeric_limits<float>::lowest();
+    for (const Line &line : lines) {
+        if (!furthest || line.box.x1 > furthest->box.x1) {
+            if (furthest)
+                next = furthest->box.x1;
+            furthest = &line;
+        } else {
+            next = std::max(next, line.box.x1);
+        }
+    }
+    return furthest && furthest->box.x1 - next > furthest->size ? next : std::numeric_limits<float>::max();
+}
+
 // The paragraphs of the blocks in reading order; a paragraph whose column
 // ends goes on at the top of the next one, also past floats and footnotes
 // read in between, which then follow it.
@@ -252,18 +304,21 @@ public:
     {
         for (const Line &line : lines)
             m_textWidth = std::max(m_textWidth, line.box.width());
+        m_rightEdge = rightEdgeOf(lines);
     }
 
     void addBlock(std::size_t b)
     {
         const Block &block = m_blocks[b];
-        const Margins margins = marginsOf(m_lines, block, m_textWidth);
+        const Margins margins = marginsOf(m_lines, block, m_textWidth, m_rightEdge);
         BlockParagraph paragraph(m_lines, margins);
         const float bodyStart = commonStart(m_lines, block, margins);
+        const bool apart = setsLinesApart(m_lines, block, margins, m_textWidth) && standsAlone(b);
         std::size_t current = continued(block);
         for (std::size_t k = 0; k < block.lines.size(); ++k) {
             std::size_t line = block.lines[k];
-            bool joins = k > 0 ? paragraph.continuesWith(block.lines[k - 1], line) : current != none;
+            bool joins = k > 0 ? !apart && paragraph.continuesWith(block.lines[k - 1], line)
+                               : current != none;
             if (!joins) {
                 current = m_paragraphs.size();
                 m_paragraphs.push_back({line});
@@ -310,6 +365,8 @@ private:
     // when every block read in between interrupts.
     std::size_t continued(const Block &block) const
     {
+        if (block.cell)  // a table cell holds its own text
+            return none;
         const std::size_t reach = std::min(maxLookBack, m_read.size());
         for (std::size_t back = 1; back <= reach; ++back) {
             // The blocks read since the candidate must all interrupt.
@@ -317,12 +374,24 @@ private:
                 return none;
             const ReadBlock &candidate = m_read[m_read.size() - back];
             const Block &end = m_blocks[candidate.block];
+            if (end.cell)
+                continue;
             // Past other blocks, only a paragraph of several lines goes on,
             // into a block of several lines whose first line is full.
             if ((back == 1 || goesOnAsBody(end, block)) && continuesInNextColumn(m_lines, end, block))
                 return candidate.lastParagraph;
         }
         return none;
+    }
+
+    // No other block stands level with it: no column or table cell beside.
+    bool standsAlone(std::size_t b) const
+    {
+        for (std::size_t other = 0; other < m_blocks.size(); ++other) {
+            if (other != b && standLevel(m_blocks[other].box, m_blocks[b].box))
+                return false;
+        }
+        return true;
     }
 
     bool goesOnAsBody(const Block &end, const Block &next) const
@@ -338,6 +407,7 @@ private:
     std::vector<ParagraphEdges> m_edges;
     std::vector<ReadBlock> m_read;
     float m_textWidth = 0;
+    float m_rightEdge = std::numeric_limits<float>::max();
 };
 
 } // namespace

@@ -118,7 +118,8 @@ std::vector<bool> spanningBlocks(const std::vector<Block> &blocks, const std::ve
 
 // The rows of tables: short, narrow blocks (against the page's widest
 // block) whose first lines share a baseline with at least two more such
-// blocks side by side are the cells of one table row.
+// blocks side by side are the cells of one table row, and so are two or
+// more cells cut from table columns.
 struct TableRows {
     std::vector<int> row;             // per block, numbered top down; -1: no cell
     std::vector<bool> rightToLeft;    // per row: its cells read right to left
@@ -143,7 +144,9 @@ TableRows tableRows(const std::vector<Block> &blocks, const std::vector<Line> &l
     std::vector<std::size_t> cells;
     for (std::size_t i : set) {
         const Line &first = lines[blocks[i].lines.front()];
-        if (blocks[i].lines.size() <= maxCellLines && first.horizontal && blocks[i].box.width() < maxCellWidth * widest)
+        if (blocks[i].cell
+            || (blocks[i].lines.size() <= maxCellLines && first.horizontal
+                && blocks[i].box.width() < maxCellWidth * widest))
             cells.push_back(i);
     }
     auto baseline = [&](std::size_t i) { return lines[blocks[i].lines.front()].baseline; };
@@ -161,7 +164,9 @@ TableRows tableRows(const std::vector<Block> &blocks, const std::vector<Line> &l
         bool apart = true;
         for (std::size_t k = 1; k < mates.size() && apart; ++k)
             apart = !overlapsHorizontally(blocks[mates[k - 1]].box, blocks[mates[k]].box);
-        if (mates.size() < minRowCells || !apart)
+        // Cells cut from table columns make a row of two as well.
+        const bool cut = std::all_of(mates.begin(), mates.end(), [&](std::size_t i) { return blocks[i].cell; });
+        if (mates.size() < (cut ? 2 : minRowCells) || !apart)
             continue;
         std::size_t rightToLeft = 0;
         for (std::size_t i : mates) {
@@ -172,6 +177,29 @@ TableRows tableRows(const std::vector<Block> &blocks, const std::vector<Line> &l
         ++rows;
     }
     return table;
+}
+
+// Some block other than a and b, and no table cell, lies over one's column
+// but not the other's, level with the other: a column running beside it.
+bool columnRunsBeside(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const TableRows &table,
+                      std::size_t a, std::size_t b)
+{
+    const Box &boxA = blocks[a].box, &boxB = blocks[b].box;
+    return std::any_of(set.begin(), set.end(), [&](std::size_t c) {
+        const Box &boxC = blocks[c].box;
+        return c != a && c != b && table.row[c] < 0 && overlapsHorizontally(boxC, boxA)
+               && !overlapsHorizontally(boxC, boxB) && standLevel(boxC, boxB);
+    });
+}
+
+// Block a lies left of block b and wholly below it. They are in columns
+// (a's to be finished first) only when a column runs beside the other;
+// otherwise b (a date or a sender's block on the right, above a title or a
+// salutation on the left) comes first.
+bool inColumns(const std::vector<Block> &blocks, const std::vector<std::size_t> &set, const TableRows &table,
+               std::size_t a, std::size_t b)
+{
+    return columnRunsBeside(blocks, set, table, a, b) || columnRunsBeside(blocks, set, table, b, a);
 }
 
 // Whether a must be read before b; see readingOrder().
@@ -189,6 +217,8 @@ bool precedes(const std::vector<Block> &blocks, const std::vector<std::size_t> &
     if (overlapsHorizontally(boxA, boxB))
         return readsBefore(blocks[a], blocks[b]);
     if (boxA.x1 > boxB.x0)
+        return false;
+    if (boxA.y0 >= boxB.y1 && !inColumns(blocks, set, table, a, b))
         return false;
     return std::none_of(set.begin(), set.end(), [&](std::size_t c) {
         const Box &boxC = blocks[c].box;

@@ -1,3 +1,4 @@
+#include "FontTable.h"
 #include "GlyphCollector.h"
 #include "PageReader.h"
 #include "ParsedDocument.h"
@@ -111,6 +112,10 @@ private slots:
     void refusesPagesItCannotRead();
     void groupsCharactersIntoLines_data();
     void groupsCharactersIntoLines();
+    void readsCharactersFromGlyphNames_data();
+    void readsCharactersFromGlyphNames();
+    void namesCharacters_data();
+    void namesCharacters();
 
 private:
     QTemporaryDir m_dir;
@@ -317,6 +322,70 @@ void GlyphCollectorTest::groupsCharactersIntoLines()
     QFETCH(std::vector<Item>, items);
     QFETCH(QStringList, lines);
     QCOMPARE(buildLines(items), lines);
+}
+
+void GlyphCollectorTest::readsCharactersFromGlyphNames_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QStringList>("glyphNames");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("symbols") << "Symbol" << QStringList{"radical", "bullet", "arrowright", "summation"}
+                             << QString::fromUtf8("√•→∑");
+    QTest::newRow("tall bracket pieces, not private use")
+        << "Symbol" << QStringList{"bracketlefttp", "bracketleftex", "bracketleftbt"}
+        << QString::fromUtf8("⎡⎢⎣");
+    // Left for the layout, which writes no letter for U+FFFD.
+    QTest::newRow("a glyph without a name") << "Times-Roman" << QStringList{"A", "no-such-glyph", "b"}
+                                            << QString::fromUtf8("A\uFFFDb");
+}
+
+void GlyphCollectorTest::readsCharactersFromGlyphNames()
+{
+    QFETCH(QString, font);
+    QFETCH(QStringList, glyphNames);
+    QFETCH(QString, text);
+    std::vector<std::string> names;
+    for (const QString &name : glyphNames)
+        names.push_back(name.toStdString());
+    QVERIFY(fixture::writeGlyphNamePdf(path("named.pdf"), font.toStdString(), names));
+    OpenDocument doc(path("named.pdf"));
+    QVERIFY(doc.isOpen());
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    QVERIFY2(page, error.c_str());
+    QCOMPARE(lineTexts(*page), QStringList{text});
+}
+
+void GlyphCollectorTest::namesCharacters_data()
+{
+    QTest::addColumn<QString>("glyphName");
+    QTest::addColumn<uint>("character");
+    QTest::newRow("standard name") << "radical" << 0x221Au;
+    QTest::newRow("variant suffix") << "bullet.alt" << 0x2022u;
+    QTest::newRow("uniXXXX") << "uni2192" << 0x2192u;
+    QTest::newRow("uXXXXX") << "u1F600" << 0x1F600u;
+    QTest::newRow("TeX text size") << "summationtext" << 0x2211u;
+    QTest::newRow("TeX display size") << "integraldisplay" << 0x222Bu;
+    QTest::newRow("TeX big size") << "radicalbig" << 0x221Au;
+    QTest::newRow("TeX Bigg size") << "parenleftBigg" << uint('(');
+    QTest::newRow("bracket piece") << "bracketrightex" << 0x23A5u;
+    QTest::newRow("made-up number") << "123" << 0u;
+    QTest::newRow("dingbat number, no character") << "a10" << 0u;
+    QTest::newRow("ligature") << "f_i" << 0u;
+    QTest::newRow("private use") << "uniE000" << 0u;
+    QTest::newRow("surrogate") << "uniD800" << 0u;
+    QTest::newRow("several characters") << "uni00410042" << 0u;
+    QTest::newRow("unknown") << "hatwider" << 0u;
+    QTest::newRow("size suffix alone") << "big" << 0u;
+    QTest::newRow("not hex") << "uniZZZZ" << 0u;
+    QTest::newRow(".notdef") << ".notdef" << 0u;
+}
+
+void GlyphCollectorTest::namesCharacters()
+{
+    QFETCH(QString, glyphName);
+    QFETCH(uint, character);
+    QCOMPARE(uint(tet::characterFromGlyphName(glyphName.toStdString())), character);
 }
 
 QTEST_GUILESS_MAIN(GlyphCollectorTest)

@@ -85,9 +85,14 @@ private slots:
     void paragraphGoesOnPastFloatsAndFootnotes();
     void tablesReadRowByRow_data();
     void tablesReadRowByRow();
+    void tablesAtTheLinePitchReadRowByRow_data();
+    void tablesAtTheLinePitchReadRowByRow();
+    void textBesideShortLinesStaysInColumns();
     void turnedTextReadsAsIfUpright_data();
     void turnedTextReadsAsIfUpright();
     void verticalColumnsReadRightToLeft();
+    void letterBlocksReadFromTheTop();
+    void wrappedLinesBesideAColumnStayJoined();
 };
 
 void LayoutOrderTest::columnsReadOneAfterTheOther()
@@ -270,6 +275,57 @@ void LayoutOrderTest::tablesReadRowByRow()
     QCOMPARE(page.paragraphs(), expected);
 }
 
+void LayoutOrderTest::tablesAtTheLinePitchReadRowByRow_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("three columns") << QList<QStringList>{{"Overnight stay", "Members", "Non-members"},
+                                                         {"Bed in a dormitory", "24", "36"},
+                                                         {"Private room for two", "41", "58"}};
+    QTest::newRow("two columns") << QList<QStringList>{{"address", "= {Vienna, Austria},"},
+                                                       {"year", "= 2024,"},
+                                                       {"url", "= {https://example.org}"}};
+}
+
+void LayoutOrderTest::tablesAtTheLinePitchReadRowByRow()
+{
+    // Rows at the line pitch, so that each table column is a block of its
+    // own; a caption above the first column and a wider line under it at
+    // the same pitch are no cells.
+    QFETCH(QList<QStringList>, rows);
+    SyntheticPage page;
+    const QString intro = "The huts along the ridge charge by the night, with breakfast, as follows in the "
+                          "table.";
+    page.run(intro, 50, 70);
+    const QString caption = "Table 3. Prices per person";
+    page.run(caption, 50, 100);
+    const float columns[] = {50, 200, 300};
+    QStringList expected = {intro, caption};
+    float y = 112;
+    for (const QStringList &row : rows) {
+        for (int c = 0; c < row.size(); ++c)
+            page.run(row[c], columns[c], y);
+        expected << row;
+        y += pitch;
+    }
+    const QString after = "and children under six stay free of charge.";
+    page.run(after, 50, y);
+    expected << after;
+    QCOMPARE(page.paragraphs(), expected);
+}
+
+void LayoutOrderTest::textBesideShortLinesStaysInColumns()
+{
+    // A column of text beside a column of short lines on the same
+    // baselines is no table: the text is read whole first.
+    SyntheticPage page;
+    column(page, runningLines, leftColumn, 100);
+    const QStringList kit = {"Boots", "Rain gear", "Map", "Torch"};
+    page.lines(kit, rightColumn, 100);
+    QStringList paragraphs = page.paragraphs();
+    QCOMPARE(paragraphs.takeFirst(), runningLines.join(' '));
+    QCOMPARE(paragraphs.join(' '), kit.join(' '));
+}
+
 void LayoutOrderTest::turnedTextReadsAsIfUpright_data()
 {
     QTest::addColumn<float>("dirX");
@@ -308,6 +364,49 @@ void LayoutOrderTest::verticalColumnsReadRightToLeft()
     for (int c = 0; c * perColumn < text.size(); ++c)
         column(text.mid(c * perColumn, perColumn), 380 - c * 1.6f * size, 50 + (c == 0 ? size : 0));
     QCOMPARE(page.paragraphs(), (QStringList{heading, text}));
+}
+
+void LayoutOrderTest::letterBlocksReadFromTheTop()
+{
+    // A sender's block set flush right, the address on the left below it,
+    // a date on the right above a centred subject and a salutation on the
+    // left: each line is its own and they come in the order met from the
+    // top; the body is one paragraph.
+    SyntheticPage page;
+    const QStringList sender = {"Hartley Printers", "Unit 4, Canal Side", "Tel. 0113 496",
+                                "quotes@hartley.example"};
+    float y = 60;
+    for (const QString &line : sender) {
+        page.run(line, 540 - line.size() * SyntheticPage::advance, y);
+        y += pitch;
+    }
+    const QStringList address = {"Ms Priya Raman", "Editor", "Northfield Poetry Society",
+                                 "Harrogate HG2 8NB"};
+    page.lines(address, 50, 130);
+    page.run("Our ref. Q-2291", 50, 200).run("3 October 2023", 470, 212);
+    page.run("Quotation for printing", 240, 240, 10, true);
+    page.run("Dear Ms Raman,", 50, 270);
+    const QString body = "Thank you for your enquiry of 14 September and for sending the manuscript of the "
+                         "anthology, which we have now had a chance to look at with care.";
+    page.paragraph(body, 50, 290, 490);
+    page.run("With kind regards,", 50, 350);
+    const QStringList signature = {"Thomas Byrne", "Production Manager"};
+    page.lines(signature, 50, 390);
+    const QStringList middle = {"Our ref. Q-2291", "3 October 2023", "Quotation for printing",
+                                "Dear Ms Raman,", body, "With kind regards,"};
+    QCOMPARE(page.paragraphs(), sender + address + middle + signature);
+}
+
+void LayoutOrderTest::wrappedLinesBesideAColumnStayJoined()
+{
+    // Narrow blocks of capitalised lines side by side are wrapped text in
+    // columns (or cells), not addresses: their lines stay joined, and the
+    // left one is read first though it starts lower.
+    SyntheticPage page;
+    page.lines({"Walkers Meet At", "Noon By The Old", "Mill Gate."}, 50, 112);
+    page.lines({"Bring Boots And", "Rain Gear For", "The Ridge."}, 160, 100);
+    QCOMPARE(page.paragraphs(), (QStringList{"Walkers Meet At Noon By The Old Mill Gate.",
+                                             "Bring Boots And Rain Gear For The Ridge."}));
 }
 
 QTEST_APPLESS_MAIN(LayoutOrderTest)

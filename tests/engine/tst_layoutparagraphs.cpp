@@ -44,6 +44,7 @@ private slots:
     void linesOfANarrowBlockStandAlone();
     void rightToLeftParagraphEnds_data();
     void rightToLeftParagraphEnds();
+    void overfullRightToLeftLineStaysInItsParagraph();
 };
 
 void LayoutParagraphsTest::paragraphEnds_data()
@@ -240,6 +241,29 @@ void LayoutParagraphsTest::rightToLeftParagraphEnds()
     drawRightToLeft(secondParagraph[0], indent);
     drawRightToLeft(secondParagraph[1], 0);
     QCOMPARE(page.paragraphs(), (QStringList{joined(firstParagraph), joined(secondParagraph)}));
+}
+
+// A line too long for its column (a long address in Hebrew text) sticks
+// out at its start, the right: no indent that would start a paragraph.
+void LayoutParagraphsTest::overfullRightToLeftLineStaysInItsParagraph()
+{
+    const QString a(QChar(0x05D0)), b(QChar(0x05D1)), g(QChar(0x05D2));
+    const QString word = a + b + g + a;
+    const QStringList logical = {QStringList(7, word).join(' '), QStringList(9, word).join(' '),
+                                 QStringList(3, word).join(' ')};
+    const float ends[] = {right - 15, right + 40, right};
+    SyntheticPage page;
+    float y = 100;
+    for (int i = 0; i < 3; ++i) {
+        QString visual = logical[i];
+        std::reverse(visual.begin(), visual.end());
+        if (i < 2)
+            page.justified(visual, left, ends[i], y);
+        else
+            page.run(visual, right - visual.size() * SyntheticPage::advance, y);
+        y += pitch;
+    }
+    QCOMPARE(page.paragraphs(), QStringList{joined(logical)});
 }
 
 QTEST_APPLESS_MAIN(LayoutParagraphsTest)

@@ -64,6 +64,9 @@ void LayoutTextTest::lineEndHyphens_data()
     QTest::newRow("punctuation around") << "(inex" << "pensive)," << QStringList{"inexpensive"} << english << false;
     QTest::newRow("English words, no word together") << "first" << "aid" << QStringList{} << english << true;
     QTest::newRow("English words, a word together") << "some" << "thing" << QStringList{} << english << false;
+    QTest::newRow("English words, a plural together") << "sub" << "classes" << QStringList{} << english << false;
+    QTest::newRow("English words, a stem of the document's together")
+        << "data" << "sets" << QStringList{"each dataset holds"} << english << false;
     QTest::newRow("not English") << "Hand" << "lung" << QStringList{} << german << false;
     QTest::newRow("too little text to tell") << "first" << "aid" << QStringList{} << "the " << false;
     QTest::newRow("English told by the next line")

@@ -227,7 +227,62 @@ bool buildScan(fz_context *ctx, fz_document *shown, pdf_document *out, const std
     return ok && save(ctx, out, path, pdf_default_write_options);
 }
 
+// Glyph ids as four hex digits each, the codes of an Identity-H font.
+std::string glyphCodes(fz_context *ctx, fz_font *font, const std::vector<std::string> &glyphNames)
+{
+    std::string codes;
+    for (const std::string &name : glyphNames) {
+        char code[8];
+        const int gid = fz_encode_character_by_glyph_name(ctx, font, name.c_str());
+        std::snprintf(code, sizeof code, "%04X", gid & 0xFFFF);
+        codes += code;
+    }
+    return codes;
+}
+
+bool buildGlyphNamePage(fz_context *ctx, pdf_document *doc, const std::string &fontName,
+                        const std::vector<std::string> &glyphNames)
+{
+    fz_font *font = nullptr;
+    pdf_obj *fontRef = nullptr;
+    bool ok = true;
+    fz_var(font);
+    fz_var(fontRef);
+    fz_try(ctx) {
+        font = fz_new_base14_font(ctx, fontName.c_str());
+        fontRef = pdf_add_cid_font(ctx, doc, font);
+        pdf_dict_del(ctx, fontRef, PDF_NAME(ToUnicode));
+    }
+    fz_catch(ctx) ok = false;
+    if (ok) {
+        const std::string codes = glyphCodes(ctx, font, glyphNames);
+        ok = addPage(ctx, doc, fontRef, "BT /F1 24 Tf 72 700 Td <" + codes + "> Tj ET\n");
+    }
+    pdf_drop_obj(ctx, fontRef);
+    fz_drop_font(ctx, font);
+    return ok;
+}
+
 } // namespace
+
+bool writeGlyphNamePdf(const std::string &path, const std::string &fontName,
+                       const std::vector<std::string> &glyphNames)
+{
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (!ctx)
+        return false;
+    fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
+    fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
+    pdf_document *doc = nullptr;
+    fz_var(doc);
+    fz_try(ctx) doc = pdf_create_document(ctx);
+    fz_catch(ctx) doc = nullptr;
+    bool ok = doc && buildGlyphNamePage(ctx, doc, fontName, glyphNames)
+              && save(ctx, doc, path, pdf_default_write_options);
+    pdf_drop_document(ctx, doc);
+    fz_drop_context(ctx);
+    return ok;
+}
 
 bool writeScannedPdf(const std::string &path, const ScanSpec &scan)
 {

@@ -40,6 +40,13 @@ bool writeScannedPdf(const std::string &path, const ScanSpec &scan);
 // A PDF of pageCount pages whose page n holds the one paragraph "Page n".
 bool writeNumberedPdf(const std::string &path, int pageCount);
 
+// A one-page PDF with one line of the named glyphs of a built-in font
+// (fz_new_base14_font: "Symbol", "Times-Roman", ...), drawn through a font
+// that gives them no Unicode value: the glyph names are all that tell the
+// characters. An unknown name draws the font's .notdef glyph.
+bool writeGlyphNamePdf(const std::string &path, const std::string &fontName,
+                       const std::vector<std::string> &glyphNames);
+
 // Writes bytes verbatim (damaged files, non-PDF files, empty files).
 bool writeBytes(const std::string &path, const std::string &bytes);
 
