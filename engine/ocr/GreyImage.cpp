@@ -50,9 +50,11 @@ bool GreyImage::hasInk() const
     return std::any_of(pixels.begin(), pixels.end(), isInk);
 }
 
-std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows) const
+std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
 {
-    rows = std::clamp(rows, 0, height);
+    const int first = std::clamp(area.top, 0, height);
+    const int end = std::clamp(area.top + area.height, first, height);
+    rows = std::clamp(rows, 0, end - first);
     if (rows == 0 || width == 0)
         return std::nullopt;
     // A row of text has ink across a good part of its width; a speck of
@@ -63,10 +65,10 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows) const
         const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
         inked[static_cast<std::size_t>(y)] = std::count_if(row, row + width, isInk) >= minInk;
     }
-    int inBand = std::count(inked.begin(), inked.begin() + rows, 1);
-    Band best{0, rows};
+    int inBand = std::count(inked.begin() + first, inked.begin() + first + rows, 1);
+    Band best{first, rows};
     int bestInk = inBand;
-    for (int top = 1; top + rows <= height; ++top) {
+    for (int top = first + 1; top + rows <= end; ++top) {
         inBand += inked[static_cast<std::size_t>(top + rows - 1)] - inked[static_cast<std::size_t>(top - 1)];
         if (inBand > bestInk) {
             bestInk = inBand;

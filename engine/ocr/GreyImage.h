@@ -23,10 +23,11 @@ struct GreyImage {
     struct Band {
         int top = 0, height = 0;
     };
-    // The band of `rows` rows (fewer on a shorter image) that holds the most
-    // rows with ink, the topmost of equals, widened to the blank rows around
-    // it so that no line of text is cut; nothing when no row has ink.
-    std::optional<Band> inkiestBand(int rows) const;
+    // The band of `rows` rows within `area` (fewer on a shorter area) that
+    // holds the most rows with ink, the topmost of equals, widened to the
+    // blank rows around it so that no line of text is cut; nothing when no
+    // row of the area has ink.
+    std::optional<Band> inkiestBand(int rows, Band area) const;
 };
 
 } // namespace tet

@@ -195,18 +195,24 @@ std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, cons
 std::optional<bool> Recogniser::readsWell(const GreyImage &image, const std::string &languages,
                                           const Cancellation &cancellation, std::string *error)
 {
-    const auto band = image.inkiestBand(image.height / ProbeBandShare);
-    if (!band)
-        return true;
-    tesseract::TessBaseAPI *api = recognised(image, languages, &*band, cancellation, error);
-    if (!api)
-        return std::nullopt;
-    const std::unique_ptr<int[]> confidences(api->AllWordConfidences());
-    const bool words = confidences && confidences[0] >= 0;
-    const int confidence = api->MeanTextConf();
-    api->Clear();
-    // A band without words (a picture, a rule) tells nothing about the script.
-    return !words || confidence >= ConfidentReading;
+    // A band from each half: a page may hold a passage in another script.
+    const int half = image.height / 2;
+    for (const GreyImage::Band area : {GreyImage::Band{0, half}, GreyImage::Band{half, image.height - half}}) {
+        const auto band = image.inkiestBand(image.height / ProbeBandShare, area);
+        if (!band)
+            continue;
+        tesseract::TessBaseAPI *api = recognised(image, languages, &*band, cancellation, error);
+        if (!api)
+            return std::nullopt;
+        const std::unique_ptr<int[]> confidences(api->AllWordConfidences());
+        const bool words = confidences && confidences[0] >= 0;
+        const int confidence = api->MeanTextConf();
+        api->Clear();
+        // A band without words (a picture, a rule) tells nothing about the script.
+        if (words && confidence < ConfidentReading)
+            return false;
+    }
+    return true;
 }
 
 std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, const Cancellation &cancellation,

@@ -49,8 +49,9 @@ private:
                                        std::string *error);
     std::optional<Reading> read(const GreyImage &image, const std::string &languages,
                                 const Cancellation &cancellation, std::string *error);
-    // Whether the set reads the inkiest band of the page with confidence (or
-    // finds no words there); nullopt with *error as for recognised().
+    // Whether the set reads the inkiest band of each half of the page with
+    // confidence (or finds no words there); nullopt with *error as for
+    // recognised().
     std::optional<bool> readsWell(const GreyImage &image, const std::string &languages,
                                   const Cancellation &cancellation, std::string *error);
     // Reads the image and keeps the reading in best when it is surer; false

@@ -209,17 +209,22 @@ void RecognisedTextTest::turnsImagesClockwise()
 void RecognisedTextTest::findsTheInkiestBandOfWholeLines_data()
 {
     QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("areaTop");
+    QTest::addColumn<int>("areaHeight");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("height");
     // Ink on rows 2-3 and 6-8 across the page, on row 10 one speck.
-    QTest::newRow("two rows: the first line, with its blank rows") << 2 << 1 << 4;
-    QTest::newRow("three rows: the taller line") << 3 << 5 << 5;
-    QTest::newRow("more rows than the image: all of it") << 40 << 0 << 12;
+    QTest::newRow("two rows: the first line, with its blank rows") << 2 << 0 << 12 << 1 << 4;
+    QTest::newRow("three rows: the taller line") << 3 << 0 << 12 << 5 << 5;
+    QTest::newRow("within the lower half: its line") << 2 << 6 << 6 << 5 << 5;
+    QTest::newRow("more rows than the area: all of it") << 40 << 0 << 12 << 0 << 12;
 }
 
 void RecognisedTextTest::findsTheInkiestBandOfWholeLines()
 {
     QFETCH(int, rows);
+    QFETCH(int, areaTop);
+    QFETCH(int, areaHeight);
     QFETCH(int, top);
     QFETCH(int, height);
     constexpr int width = 400;
@@ -227,13 +232,14 @@ void RecognisedTextTest::findsTheInkiestBandOfWholeLines()
     for (int y : {2, 3, 6, 7, 8})
         std::fill_n(image.pixels.begin() + y * width + 50, 100, std::uint8_t(20));
     image.pixels[10 * width + 7] = 0;
-    const auto band = image.inkiestBand(rows);
+    const auto band = image.inkiestBand(rows, {areaTop, areaHeight});
     QVERIFY(band);
     QCOMPARE(band->top, top);
     QCOMPARE(band->height, height);
 
     const tet::GreyImage blank{width, 12, 1, std::vector<std::uint8_t>(width * 12, 250)};
-    QVERIFY(!blank.inkiestBand(rows));
+    QVERIFY(!blank.inkiestBand(rows, {areaTop, areaHeight}));
+    QVERIFY(!image.inkiestBand(rows, {9, 3}));  // only the speck there
 }
 
 QTEST_APPLESS_MAIN(RecognisedTextTest)
