@@ -1,5 +1,7 @@
 #include "PagePrefetcher.h"
 
+#include "CoreShare.h"
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -16,6 +18,11 @@ constexpr int ReadAheadWindow = 3;
 // take up a core that fell idle soon, seldom enough that a short dip in the
 // load does not start and stop threads.
 constexpr int ReviewInterval = 16;
+
+// Time without a read-ahead after one that ran without a core of its own:
+// the load that took the cores seldom ends at once, and each start costs a
+// thread and a parse.
+constexpr std::chrono::seconds RetryAfter{1};
 
 // Threads of this process that read pages: one per engine handle and one
 // per read-ahead. A read-ahead pays only on a core that would otherwise
@@ -116,10 +123,30 @@ void PagePrefetcher::review(const std::shared_ptr<ParsedDocument> &doc, int page
         return;
     m_readsUntilReview = ReviewInterval - 1;
     const bool allowed = m_limits.readAheadAllowed();
-    if (m_readAhead && (coresOverbooked() || !allowed))
+    if (m_readAhead && (coresOverbooked() || !allowed)) {
         stopReadAhead();
-    else if (!m_readAhead && allowed && pageNumber < pageCount && coreToSpare())
+    } else if (m_readAhead && !readAheadGetsACore()) {
+        stopReadAhead();
+        m_noReadAheadUntil = std::chrono::steady_clock::now() + RetryAfter;
+    } else if (!m_readAhead && allowed && pageNumber < pageCount && coreToSpare()
+               && std::chrono::steady_clock::now() >= m_noReadAheadUntil) {
         startReadAhead(doc, pageCount);
+    }
+}
+
+// Judged over at least MinJudgedSeconds of wall time: over fewer pages the
+// start of the thread and the pages in hand would decide.
+bool PagePrefetcher::readAheadGetsACore()
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double wall = std::chrono::duration<double>(now - m_judgedAt).count();
+    if (wall < MinJudgedSeconds)
+        return true;
+    const double cpu = callerCpuSeconds() + m_readAhead->cpuSeconds();
+    const bool gets = secondThreadGetsACore(cpu - m_cpuWhenJudged, wall);
+    m_judgedAt = now;
+    m_cpuWhenJudged = cpu;
+    return gets;
 }
 
 void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, int pageCount)
@@ -128,6 +155,8 @@ void PagePrefetcher::startReadAhead(const std::shared_ptr<ParsedDocument> &doc, 
         m_readAhead = std::make_unique<ReadAhead>(doc->path(), doc->password(), pageCount, ReadAheadWindow, m_limits,
                                                   m_direct->options(), m_cancelFlag);
         ++pageReaders;
+        m_judgedAt = std::chrono::steady_clock::now();
+        m_cpuWhenJudged = callerCpuSeconds();
     } catch (const std::system_error &) {
         // No thread to be had: the pages are read directly.
     }

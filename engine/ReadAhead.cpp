@@ -1,5 +1,6 @@
 #include "ReadAhead.h"
 
+#include "CoreShare.h"
 #include "MemoryAccount.h"
 #include "ParsedDocument.h"
 #include "QuietContext.h"
@@ -68,6 +69,11 @@ std::optional<ReadPage> ReadAhead::take(int pageNumber, const ReadHere &readHere
     lock.unlock();
     m_changed.notify_all();
     return page;
+}
+
+double ReadAhead::cpuSeconds()
+{
+    return cpuSecondsOf(m_thread);
 }
 
 // Reads the page on the caller's thread, the lock released meanwhile.

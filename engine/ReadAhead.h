@@ -51,6 +51,9 @@ public:
     // While waiting, readHere (when given) reads later pages of the window.
     std::optional<ReadPage> take(int pageNumber, const ReadHere &readHere = {});
 
+    // CPU time the thread has used so far, in seconds.
+    double cpuSeconds();
+
 private:
     void run();
     void readPages(fz_context *ctx, fz_document *doc);

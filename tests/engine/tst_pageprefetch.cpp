@@ -1,3 +1,4 @@
+#include "CoreShare.h"
 #include "GlyphCollector.h"
 #include "HostilePdf.h"
 #include "OptionList.h"
@@ -10,6 +11,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -127,6 +129,9 @@ private slots:
     void readAheadHandsOutTheFollowingPages();
     void readAheadTakesOnlyIdleCores();
     void callerReadsLaterPagesWhileTheThreadIsBusy();
+    void readAheadStopsWithoutACoreOfItsOwn();
+    void judgesWhetherASecondThreadGotACore_data();
+    void judgesWhetherASecondThreadGotACore();
     void walkThroughTheApiMatchesFreshHandles();
     void changedFileIsReadAfresh();
     void stopsCleanlyMidReadAhead_data();
@@ -293,6 +298,74 @@ void PagePrefetchTest::callerReadsLaterPagesWhileTheThreadIsBusy()
     const auto last = ahead.take(5, readsHere);
     QVERIFY(last && last->text);
     QCOMPARE(readHere.size(), size_t(2));
+}
+
+// Threads that spin on every core until the object goes.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+            m_threads.emplace_back([this] {
+                while (m_spinning.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCores()
+    {
+        m_spinning = false;
+        for (auto &thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_spinning{true};
+    std::vector<std::thread> m_threads;
+};
+
+// With every core busy, the scheduler leaves the two reading threads about
+// one core between them: the read-ahead stops, and the pages still match.
+void PagePrefetchTest::readAheadStopsWithoutACoreOfItsOwn()
+{
+    if (std::thread::hardware_concurrency() < 2)
+        QSKIP("a read-ahead needs a second core");
+    const int pageCount = 3000;
+    const std::string file = path("busy.pdf");
+    QVERIFY(fixture::writeNumberedPdf(file, pageCount));
+    Reading reading(file, "");
+    QVERIFY(reading.isOpen());
+    bool started = false, stopped = false, same = true;
+    {
+        BusyCores busy;
+        for (int page = 1; page <= pageCount && !stopped; ++page) {
+            const auto [fetched, direct] = reading.read(page, pageCount);
+            same = same && fetched == direct;
+            started = started || reading.readingAhead();
+            stopped = started && !reading.readingAhead();
+        }
+    }
+    QVERIFY(same);
+    QVERIFY(started);
+    QVERIFY(stopped);
+}
+
+void PagePrefetchTest::judgesWhetherASecondThreadGotACore_data()
+{
+    QTest::addColumn<double>("cpuSeconds");
+    QTest::addColumn<double>("wallSeconds");
+    QTest::addColumn<bool>("getsACore");
+    QTest::newRow("both threads on cores of their own") << 1.8 << 1.0 << true;
+    QTest::newRow("a second thread busy a fifth of the time") << 1.2 << 1.0 << true;
+    QTest::newRow("one core between them") << 1.0 << 1.0 << false;
+    QTest::newRow("less than a core: the machine is loaded") << 0.6 << 1.0 << false;
+}
+
+void PagePrefetchTest::judgesWhetherASecondThreadGotACore()
+{
+    QFETCH(double, cpuSeconds);
+    QFETCH(double, wallSeconds);
+    QFETCH(bool, getsACore);
+    QCOMPARE(tet::secondThreadGetsACore(cpuSeconds, wallSeconds), getsACore);
 }
 
 void PagePrefetchTest::walkThroughTheApiMatchesFreshHandles()

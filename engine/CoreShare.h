@@ -1,0 +1,25 @@
+#pragma once
+
+#include <thread>
+
+namespace tet {
+
+// Whether a second thread that reads pages beside the caller gets a core
+// of its own, judged from the CPU time both threads used over a stretch of
+// wall time (at least MinJudgedSeconds of it). On a machine whose other
+// cores are busy the scheduler tends to keep both threads on one core: they
+// then use about one core between them, and the second only adds its cost.
+constexpr double MinJudgedSeconds = 0.05;
+constexpr double MinCoresOfTwoThreads = 1.15;
+
+constexpr bool secondThreadGetsACore(double cpuSeconds, double wallSeconds)
+{
+    return cpuSeconds >= MinCoresOfTwoThreads * wallSeconds;
+}
+
+// CPU time the calling thread, or another thread of the process, has used,
+// in seconds; 0 when the clock cannot be read.
+double callerCpuSeconds();
+double cpuSecondsOf(std::thread &thread);
+
+} // namespace tet
