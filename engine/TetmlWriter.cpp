@@ -43,14 +43,21 @@ bool allowedInXml(char32_t cp)
 
 void TetmlWriter::appendEscaped(std::string &out, std::string_view utf8)
 {
+    // Printable ASCII other than the four markup characters is most of any
+    // text: it is copied in runs, not character by character.
+    const auto plain = [](unsigned char c) {
+        return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+    };
+    std::size_t run = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        std::size_t len = decodeUtf8(utf8.substr(i), cp);
-        if (len == 0) {
+        if (plain(static_cast<unsigned char>(utf8[i]))) {
             ++i;
             continue;
         }
-        if (allowedInXml(cp)) {
+        out.append(utf8.substr(run, i - run));
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(utf8.substr(i), cp);
+        if (len != 0 && allowedInXml(cp)) {
             switch (cp) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -59,8 +66,10 @@ void TetmlWriter::appendEscaped(std::string &out, std::string_view utf8)
             default: out.append(utf8.substr(i, len));
             }
         }
-        i += len;
+        i += len == 0 ? 1 : len;
+        run = i;
     }
+    out.append(utf8.substr(run));
 }
 
 void TetmlWriter::begin(std::string_view fileName, long long fileSize)
