@@ -33,10 +33,8 @@ bool isRightToLeftCharacter(char32_t c)
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
-bool isLetter(char32_t c)
+bool isLetterBeyondAscii(char32_t c)
 {
-    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
-        return true;
     if (c < 0xC0)
         return c == 0xAA || c == 0xB5 || c == 0xBA;
     if (c == 0xD7 || c == 0xF7)

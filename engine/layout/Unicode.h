@@ -13,7 +13,13 @@ inline bool isBlank(char32_t c)
 {
     return c == U' ' || (c >= 0xA0 && isWideBlank(c)) || c == U'\t';
 }
-bool isLetter(char32_t c);
+bool isLetterBeyondAscii(char32_t c);
+inline bool isLetter(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    return isLetterBeyondAscii(c);
+}
 bool isUpper(char32_t c);
 bool isDigit(char32_t c);
 // Han, kana, Hangul and CJK punctuation: written without blanks between words.
