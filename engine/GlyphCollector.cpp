@@ -90,11 +90,6 @@ bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item
     return entirelyOutside(fz_bound_glyph(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
 }
 
-struct CollectorDevice;
-void noteImage(fz_context *, fz_device *dev, fz_image *, fz_matrix, float, fz_color_params);
-void noteImageMask(fz_context *, fz_device *dev, fz_image *, fz_matrix, fz_colorspace *, const float *, float,
-                   fz_color_params);
-
 struct CollectorDevice {
     fz_device super;
     Collection *collection;

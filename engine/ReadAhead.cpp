@@ -37,7 +37,8 @@ void openOwnParse(OwnParse &own, const std::string &path, const std::string &pas
 ReadAhead::ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
                      OcrOptions ocr, const std::int32_t *cancelFlag)
     : m_path(std::move(path)), m_password(std::move(password)), m_pageCount(pageCount), m_window(window),
-      m_limits(limits), m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_first(pageCount + 1), m_thread(&ReadAhead::run, this)
+      m_limits(limits), m_ocr(std::move(ocr)), m_cancelFlag(cancelFlag), m_first(pageCount + 1),
+      m_thread(&ReadAhead::run, this)
 {
 }
 

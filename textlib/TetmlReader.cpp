@@ -33,10 +33,15 @@ std::optional<PageJoin> pageJoin(const char *value)
     return std::nullopt;
 }
 
+bool isTrue(const TiXmlElement &element, const char *attribute)
+{
+    const char *value = element.Attribute(attribute);
+    return value != nullptr && std::string_view(value) == "true";
+}
+
 PageBreakMark pageBreakMark(const TiXmlElement &paragraph, std::int32_t page)
 {
-    const char *runsOn = paragraph.Attribute("runsOn");
-    return {page, runsOn != nullptr && std::string_view(runsOn) == "true", pageJoin(paragraph.Attribute("continues"))};
+    return {page, isTrue(paragraph, "runsOn"), pageJoin(paragraph.Attribute("continues"))};
 }
 
 bool isXmlWhiteSpace(char c)
@@ -68,12 +73,6 @@ bool writeParagraph(const TiXmlElement &textElement, const PageBreakMark &mark, 
         // A failure of any kind abandons this paragraph only.
     }
     return true;
-}
-
-bool isTrue(const TiXmlElement &element, const char *attribute)
-{
-    const char *value = element.Attribute(attribute);
-    return value != nullptr && std::string_view(value) == "true";
 }
 
 } // namespace

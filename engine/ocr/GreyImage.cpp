@@ -60,16 +60,19 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
     // A row of text has ink across a good part of its width; a speck of
     // noise or the edge of a scan does not make one.
     const int minInk = std::max(1, width / 200);
-    std::vector<int> inked(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
+    const auto isInked = [&](int y) {
         const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        inked[static_cast<std::size_t>(y)] = std::count_if(row, row + width, isInk) >= minInk;
-    }
-    int inBand = std::count(inked.begin() + first, inked.begin() + first + rows, 1);
+        return std::count_if(row, row + width, isInk) >= minInk;
+    };
+    std::vector<int> inked(static_cast<std::size_t>(end - first));
+    for (int y = first; y < end; ++y)
+        inked[static_cast<std::size_t>(y - first)] = isInked(y);
+    int inBand = std::count(inked.begin(), inked.begin() + rows, 1);
     Band best{first, rows};
     int bestInk = inBand;
     for (int top = first + 1; top + rows <= end; ++top) {
-        inBand += inked[static_cast<std::size_t>(top + rows - 1)] - inked[static_cast<std::size_t>(top - 1)];
+        const std::size_t leaving = static_cast<std::size_t>(top - first - 1);
+        inBand += inked[leaving + static_cast<std::size_t>(rows)] - inked[leaving];
         if (inBand > bestInk) {
             bestInk = inBand;
             best.top = top;
@@ -79,9 +82,9 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
         return std::nullopt;
     // Whole lines only: a line cut at the band's edge reads as noise.
     int bottom = best.top + best.height - 1;
-    while (best.top > 0 && inked[static_cast<std::size_t>(best.top)])
+    while (best.top > 0 && isInked(best.top))
         --best.top;
-    while (bottom < height - 1 && inked[static_cast<std::size_t>(bottom)])
+    while (bottom < height - 1 && isInked(bottom))
         ++bottom;
     best.height = bottom - best.top + 1;
     return best;

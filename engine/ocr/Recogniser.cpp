@@ -24,9 +24,9 @@ constexpr float MinOrientationConfidence = 2.0f;
 constexpr int ConfidentReading = 75;
 
 // With more than one language set, the first is tried on a band of this
-// share of the page's height (a few lines of text) before the whole page
-// is read: the wrong models read a page slower than the right ones, and
-// reading it twice costs more than the band.
+// share of the page's height (a few lines of text) in each half of the page
+// before the whole page is read: the wrong models read a page slower than
+// the right ones, and reading it twice costs more than the bands.
 constexpr int ProbeBandShare = 25;
 
 // Tesseract's own OpenMP threads would compete with the pages read in

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fixture {
@@ -263,25 +264,41 @@ bool buildGlyphNamePage(fz_context *ctx, pdf_document *doc, const std::string &f
     return ok;
 }
 
+// A MuPDF context that keeps its warnings and errors to itself.
+fz_context *newQuietContext()
+{
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (ctx) {
+        fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
+        fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
+    }
+    return ctx;
+}
+
+// Runs build on a new, empty PDF document; false when either fails.
+bool writeNewPdf(const std::function<bool(fz_context *, pdf_document *)> &build)
+{
+    fz_context *ctx = newQuietContext();
+    if (!ctx)
+        return false;
+    pdf_document *doc = nullptr;
+    fz_var(doc);
+    fz_try(ctx) doc = pdf_create_document(ctx);
+    fz_catch(ctx) doc = nullptr;
+    const bool ok = doc && build(ctx, doc);
+    pdf_drop_document(ctx, doc);
+    fz_drop_context(ctx);
+    return ok;
+}
+
 } // namespace
 
 bool writeGlyphNamePdf(const std::string &path, const std::string &fontName,
                        const std::vector<std::string> &glyphNames)
 {
-    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
-    if (!ctx)
-        return false;
-    fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
-    fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
-    pdf_document *doc = nullptr;
-    fz_var(doc);
-    fz_try(ctx) doc = pdf_create_document(ctx);
-    fz_catch(ctx) doc = nullptr;
-    bool ok = doc && buildGlyphNamePage(ctx, doc, fontName, glyphNames)
-              && save(ctx, doc, path, pdf_default_write_options);
-    pdf_drop_document(ctx, doc);
-    fz_drop_context(ctx);
-    return ok;
+    return writeNewPdf([&](fz_context *ctx, pdf_document *doc) {
+        return buildGlyphNamePage(ctx, doc, fontName, glyphNames) && save(ctx, doc, path, pdf_default_write_options);
+    });
 }
 
 bool writeScannedPdf(const std::string &path, const ScanSpec &scan)
@@ -289,12 +306,10 @@ bool writeScannedPdf(const std::string &path, const ScanSpec &scan)
     const std::string textPath = path + ".shown.pdf";
     if (!writePdf(textPath, scan.shown))
         return false;
-    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    fz_context *ctx = newQuietContext();
     bool opened = ctx != nullptr;
     bool ok = false;
     if (opened) {
-        fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
-        fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
         fz_register_document_handlers(ctx);
         fz_document *shown = nullptr;
         pdf_document *out = nullptr;
@@ -316,19 +331,7 @@ bool writeScannedPdf(const std::string &path, const ScanSpec &scan)
 
 bool writePdf(const std::string &path, const PdfSpec &pdf)
 {
-    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
-    if (!ctx)
-        return false;
-    fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
-    fz_set_error_callback(ctx, [](void *, const char *) {}, nullptr);
-    pdf_document *doc = nullptr;
-    fz_var(doc);
-    fz_try(ctx) doc = pdf_create_document(ctx);
-    fz_catch(ctx) doc = nullptr;
-    bool ok = doc && buildAndSave(ctx, doc, path, pdf);
-    pdf_drop_document(ctx, doc);
-    fz_drop_context(ctx);
-    return ok;
+    return writeNewPdf([&](fz_context *ctx, pdf_document *doc) { return buildAndSave(ctx, doc, path, pdf); });
 }
 
 bool writeNumberedPdf(const std::string &path, int pageCount)
