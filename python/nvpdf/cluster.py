@@ -1,0 +1,60 @@
+"""The Dask side of python3 -m nvpdf.dask: a client for a given scheduler
+or a local cluster, and the conversion of planned files on it."""
+
+import contextlib
+
+import dask
+from dask.distributed import Client, LocalCluster, as_completed
+
+from nvpdf import batch
+
+CLUSTER_CONFIG = {
+    # A file whose worker dies is tried once more, on another worker; a
+    # second death reports it and the batch goes on.
+    "distributed.scheduler.allowed-failures": 1,
+    # Local workers fork from a clean server process that has imported Dask
+    # once: they start in half the time of fresh interpreters, and nothing
+    # forks the client's threads.
+    "distributed.worker.multiprocessing-method": "forkserver",
+    # A file goes to a worker only when it has a thread free, so the biggest
+    # files start first and no worker idles at the end beside a queue.
+    "distributed.scheduler.worker-saturation": 1.0,
+}
+# Local workers have no dashboard to show their profiles, so sampling their
+# threads every 10 ms would only take time from the conversions.
+LOCAL_WORKER_CONFIG = {
+    "distributed.worker.profile.enabled": False,
+}
+
+
+@contextlib.contextmanager
+def client_for(scheduler, workers):
+    """A client of the scheduler at the given address, or of a local
+    cluster of that many worker processes when there is none."""
+    with dask.config.set(CLUSTER_CONFIG):
+        if scheduler:
+            with Client(scheduler) as client:
+                yield client
+            return
+        # Local workers listen on this machine only, without a dashboard.
+        with dask.config.set(LOCAL_WORKER_CONFIG), \
+                LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                             host="127.0.0.1", dashboard_address=None) as cluster, \
+                Client(cluster) as client:
+            yield client
+
+
+def convert_all(client, jobs):
+    """{source: report} of every job, converted on the cluster."""
+    futures = {}
+    for source, output in jobs:
+        future = client.submit(batch.convert, source, output, key=f"nvpdf-{output}",
+                               priority=batch.size_of(source), retries=1, pure=False)
+        futures[future] = source
+    reports = {}
+    for future in as_completed(futures):
+        try:
+            reports[futures[future]] = future.result()
+        except Exception:  # the worker died twice, or the task raised
+            reports[futures[future]] = batch.CRASHED
+    return reports
