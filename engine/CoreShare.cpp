@@ -2,7 +2,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 
 namespace tet {
 namespace {
@@ -15,7 +18,64 @@ double secondsOn(clockid_t clock)
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+struct CoreCount {
+    std::mutex mutex;
+    std::condition_variable freed;
+    unsigned reading = 0;
+};
+
+CoreCount &coreCount()
+{
+    static CoreCount count;
+    return count;
+}
+
+void enterCore()
+{
+    std::lock_guard lock(coreCount().mutex);
+    ++coreCount().reading;
+}
+
 } // namespace
+
+ReadingOnACore::ReadingOnACore()
+{
+    enterCore();
+}
+
+ReadingOnACore::~ReadingOnACore()
+{
+    leaveCore();
+}
+
+bool waitForFreeCore(const std::function<bool()> &giveUp)
+{
+    CoreCount &count = coreCount();
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::unique_lock lock(count.mutex);
+    count.freed.wait(lock, [&] { return giveUp() || count.reading < cores; });
+    if (giveUp())
+        return false;
+    ++count.reading;
+    return true;
+}
+
+void leaveCore()
+{
+    {
+        std::lock_guard lock(coreCount().mutex);
+        --coreCount().reading;
+    }
+    coreCount().freed.notify_all();
+}
+
+void wakeCoreWaiters()
+{
+    // Under the lock, so that a waiter between its look at giveUp and its
+    // sleep cannot miss the news.
+    std::lock_guard lock(coreCount().mutex);
+    coreCount().freed.notify_all();
+}
 
 double callerCpuSeconds()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <thread>
 
 namespace tet {
@@ -21,5 +22,23 @@ constexpr bool secondThreadGetsACore(double cpuSeconds, double wallSeconds)
 // in seconds; 0 when the clock cannot be read.
 double callerCpuSeconds();
 double cpuSecondsOf(std::thread &thread);
+
+// Threads of the process that are reading a page at the moment, in all
+// engine handles: a thread that could help with a page waits for a core
+// that none of them holds.
+class ReadingOnACore {
+public:
+    ReadingOnACore();
+    ~ReadingOnACore();
+    ReadingOnACore(const ReadingOnACore &) = delete;
+    ReadingOnACore &operator=(const ReadingOnACore &) = delete;
+};
+
+// Waits until fewer threads read pages than the machine has cores and then
+// counts the caller among them until it calls leaveCore() (true), or until
+// giveUp() holds (false); giveUp is asked again after wakeCoreWaiters().
+bool waitForFreeCore(const std::function<bool()> &giveUp);
+void leaveCore();
+void wakeCoreWaiters();
 
 } // namespace tet

@@ -57,16 +57,9 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
     rows = std::clamp(rows, 0, end - first);
     if (rows == 0 || width == 0)
         return std::nullopt;
-    // A row of text has ink across a good part of its width; a speck of
-    // noise or the edge of a scan does not make one.
-    const int minInk = std::max(1, width / 200);
-    const auto isInked = [&](int y) {
-        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        return std::count_if(row, row + width, isInk) >= minInk;
-    };
     std::vector<int> inked(static_cast<std::size_t>(end - first));
     for (int y = first; y < end; ++y)
-        inked[static_cast<std::size_t>(y - first)] = isInked(y);
+        inked[static_cast<std::size_t>(y - first)] = rowHasInk(y);
     int inBand = std::count(inked.begin(), inked.begin() + rows, 1);
     Band best{first, rows};
     int bestInk = inBand;
@@ -82,12 +75,48 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
         return std::nullopt;
     // Whole lines only: a line cut at the band's edge reads as noise.
     int bottom = best.top + best.height - 1;
-    while (best.top > 0 && isInked(best.top))
+    while (best.top > 0 && rowHasInk(best.top))
         --best.top;
-    while (bottom < height - 1 && isInked(bottom))
+    while (bottom < height - 1 && rowHasInk(bottom))
         ++bottom;
     best.height = bottom - best.top + 1;
     return best;
+}
+
+std::optional<int> GreyImage::inkHalvingGap(Band area) const
+{
+    std::vector<int> inkedAbove(static_cast<std::size_t>(height) + 1, 0);
+    for (int y = 0; y < height; ++y)
+        inkedAbove[static_cast<std::size_t>(y) + 1] = inkedAbove[static_cast<std::size_t>(y)] + rowHasInk(y);
+    const int inked = inkedAbove.back();
+    if (inked == 0)
+        return std::nullopt;
+    const int half = static_cast<int>(std::lower_bound(inkedAbove.begin(), inkedAbove.end(), (inked + 1) / 2)
+                                      - inkedAbove.begin());
+    const int first = std::clamp(area.top, 0, height), end = std::clamp(area.top + area.height, first, height);
+    if (half < first || half >= end)
+        return std::nullopt;  // the ink lies mostly on one side of the area
+    const auto blank = [&](int y) { return y >= first && y < end && !rowHasInk(y); };
+    for (int distance = 0; half - distance >= first || half + distance < end; ++distance) {
+        for (int y : {half - distance, half + distance}) {
+            if (!blank(y))
+                continue;
+            int top = y, bottom = y;
+            while (blank(top - 1))
+                --top;
+            while (blank(bottom + 1))
+                ++bottom;
+            return (top + bottom) / 2;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GreyImage::rowHasInk(int y) const
+{
+    const int minInk = std::max(1, width / 200);
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    return std::count_if(row, row + width, isInk) >= minInk;
 }
 
 } // namespace tet

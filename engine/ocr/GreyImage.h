@@ -28,6 +28,17 @@ struct GreyImage {
     // blank rows around it so that no line of text is cut; nothing when no
     // row of the area has ink.
     std::optional<Band> inkiestBand(int rows, Band area) const;
+    // A row at which to cut the page into two parts with about as many
+    // rows of ink each, cutting no line of text: the middle of the run of
+    // rows without ink nearest to where half the inked rows lie above.
+    // Nothing when the page has no ink, when that halfway row lies outside
+    // `area`, or when every row of the area has ink.
+    std::optional<int> inkHalvingGap(Band area) const;
+
+private:
+    // Whether the row has ink across a good part of its width, as a row of
+    // text has; a speck of noise or the edge of a scan does not count.
+    bool rowHasInk(int y) const;
 };
 
 } // namespace tet

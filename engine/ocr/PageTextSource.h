@@ -34,12 +34,17 @@ public:
                                          bool *recognised);
 
 private:
-    std::optional<layout::PageText> recognise(const GreyImage &image, std::string *error);
+    class HandleCores;
+
+    std::optional<layout::PageText> recognise(const fz_document *doc, const GreyImage &image, std::string *error);
 
     OcrOptions m_options;
     Cancellation m_cancellation;
     PageLimits &m_limits;
+    std::unique_ptr<HandleCores> m_cores;
     std::unique_ptr<TextRecogniser> m_recogniser;
+    // The document of the last page recognised; compared, never used.
+    const fz_document *m_document = nullptr;
 };
 
 } // namespace tet

@@ -9,7 +9,11 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace tet {
 namespace {
@@ -28,6 +32,11 @@ constexpr int ConfidentReading = 75;
 // before the whole page is read: the wrong models read a page slower than
 // the right ones, and reading it twice costs more than the bands.
 constexpr int ProbeBandShare = 25;
+
+// A page is read in two parts only when it is tall enough for each part to
+// hold a good many lines (a letter page at the rendering's resolution is
+// well above it): each part costs a layout analysis of its own.
+constexpr int MinRowsToSplit = 1200;
 
 // Tesseract's own OpenMP threads would compete with the pages read in
 // parallel: on two cores they make a page several times slower. The
@@ -95,9 +104,46 @@ void collectWords(tesseract::ResultIterator &it, RecognisedPage &page)
     } while (it.Next(tesseract::RIL_SYMBOL));
 }
 
+void shiftDown(RecognisedPage &page, float rows)
+{
+    for (RecognisedLine &line : page.lines) {
+        line.baselineY0 += rows;
+        line.baselineY1 += rows;
+        for (RecognisedWord &word : line.words) {
+            for (RecognisedSymbol &symbol : word.symbols) {
+                symbol.box.y0 += rows;
+                symbol.box.y1 += rows;
+            }
+        }
+    }
+}
+
+std::size_t wordCount(const RecognisedPage &page)
+{
+    std::size_t words = 0;
+    for (const RecognisedLine &line : page.lines)
+        words += line.words.size();
+    return words;
+}
+
 } // namespace
 
-Recogniser::Recogniser(OcrOptions options) : m_options(std::move(options)) {}
+// The lower part of a page read in two, for whichever thread claims it
+// first: the helper, or the page's own thread once done with the upper part.
+struct Recogniser::SharedPart {
+    enum State { Open, Helper, Owner };
+    std::atomic<int> state{Open};
+    std::optional<Reading> reading;
+    std::string error;
+
+    bool claim(State by)
+    {
+        int open = Open;
+        return state.compare_exchange_strong(open, by);
+    }
+};
+
+Recogniser::Recogniser(OcrOptions options, SpareCores *cores) : m_options(std::move(options)), m_cores(cores) {}
 
 Recogniser::~Recogniser() = default;
 
@@ -177,19 +223,105 @@ tesseract::TessBaseAPI *Recogniser::recognised(const GreyImage &image, const std
 std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
                                                     const Cancellation &cancellation, std::string *error)
 {
-    tesseract::TessBaseAPI *api = recognised(image, languages, nullptr, cancellation, error);
+    const std::optional<int> cut = m_cores && image.height >= MinRowsToSplit
+                                       ? image.inkHalvingGap({image.height / 4, image.height / 2})
+                                       : std::nullopt;
+    if (cut)
+        return readInTwo(image, languages, *cut, cancellation, error);
+    return readRows(image, languages, {0, image.height}, cancellation, error);
+}
+
+std::optional<Recogniser::Reading> Recogniser::readRows(const GreyImage &image, const std::string &languages,
+                                                        GreyImage::Band rows, const Cancellation &cancellation,
+                                                        std::string *error)
+{
+    tesseract::TessBaseAPI *api = recognised(image, languages, &rows, cancellation, error);
     if (!api)
         return std::nullopt;
     Reading reading;
+    reading.languages = languages;
     reading.page.width = static_cast<float>(image.width);
     reading.page.height = static_cast<float>(image.height);
     reading.page.pixelsPerPoint = image.pixelsPerPoint;
     std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
     if (it)
         collectWords(*it, reading.page);
+    shiftDown(reading.page, static_cast<float>(rows.top));
     reading.confidence = api->MeanTextConf();
     api->Clear();
     return reading;
+}
+
+std::optional<Recogniser::Reading> Recogniser::readInTwo(const GreyImage &image, const std::string &languages,
+                                                         int cut, const Cancellation &cancellation,
+                                                         std::string *error)
+{
+    const GreyImage::Band upperRows{0, cut}, lowerRows{cut, image.height - cut};
+    SharedPart lower;
+    std::thread helper;
+    try {
+        helper = std::thread([&] { helpWith(image, languages, lowerRows, cancellation, lower); });
+    } catch (const std::system_error &) {
+        return readRows(image, languages, {0, image.height}, cancellation, error);
+    }
+    std::optional<Reading> upper;
+    try {
+        upper = readRows(image, languages, upperRows, cancellation, error);
+        if (lower.claim(SharedPart::Owner)) {
+            m_cores->wake();
+            if (upper)
+                lower.reading = readRows(image, languages, lowerRows, cancellation, &lower.error);
+        }
+    } catch (...) {
+        // The helper must not wait for, or read into, a part that is gone.
+        if (lower.claim(SharedPart::Owner))
+            m_cores->wake();
+        helper.join();
+        throw;
+    }
+    helper.join();
+    if (!upper)
+        return std::nullopt;
+    if (!lower.reading) {
+        *error = lower.error;
+        return std::nullopt;
+    }
+    return joined(std::move(*upper), std::move(*lower.reading));
+}
+
+Recogniser::Reading Recogniser::joined(Reading upper, Reading lower)
+{
+    const std::size_t upperWords = wordCount(upper.page), lowerWords = wordCount(lower.page);
+    if (upperWords + lowerWords > 0) {
+        upper.confidence = static_cast<int>((upper.confidence * upperWords + lower.confidence * lowerWords)
+                                            / (upperWords + lowerWords));
+    }
+    upper.page.lines.insert(upper.page.lines.end(), std::make_move_iterator(lower.page.lines.begin()),
+                            std::make_move_iterator(lower.page.lines.end()));
+    return upper;
+}
+
+void Recogniser::helpWith(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
+                          const Cancellation &cancellation, SharedPart &part)
+{
+    keepOpenMpSerial();
+    if (!m_cores->take([&] { return part.state.load() != SharedPart::Open; }))
+        return;
+    try {
+        // The models load before the part is claimed: should the page's own
+        // thread get to the part meanwhile, only a core nobody needed was used.
+        if (!m_helper)
+            m_helper = std::make_unique<Recogniser>(m_options);
+        std::string error;
+        if (m_helper->model(languages, &error) && part.claim(SharedPart::Helper)) {
+            part.reading = m_helper->readRows(image, languages, rows, cancellation, &error);
+            part.error = std::move(error);
+        }
+    } catch (...) {
+        if (part.state.load() == SharedPart::Helper)
+            part.error = "Text recognition failed";
+    }
+    m_cores->give();
 }
 
 std::optional<bool> Recogniser::readsWell(const GreyImage &image, const std::string &languages,
@@ -220,7 +352,12 @@ std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, cons
 {
     keepOpenMpSerial();
     std::vector<std::string> sets = m_options.languageSets();
-    if (sets.size() > 1) {
+    // The set that read the document's last page well is likeliest to read
+    // this one, which saves the probe; a page in another script still gets
+    // the other sets, after a doubtful reading.
+    if (const auto proven = std::find(sets.begin(), sets.end(), m_provenSet); proven != sets.end()) {
+        std::rotate(sets.begin(), proven, proven + 1);
+    } else if (sets.size() > 1) {
         const auto firstFits = readsWell(image, sets.front(), cancellation, error);
         if (!firstFits)
             return std::nullopt;
@@ -246,7 +383,13 @@ std::optional<RecognisedPage> Recogniser::recognise(const GreyImage &image, cons
                 return std::nullopt;
         }
     }
+    m_provenSet = best->confidence >= ConfidentReading ? best->languages : std::string();
     return std::move(best->page);
+}
+
+void Recogniser::newDocument()
+{
+    m_provenSet.clear();
 }
 
 bool Recogniser::readBetter(const GreyImage &image, const std::string &languages, const Cancellation &cancellation,

@@ -2,6 +2,7 @@
 
 #include "GreyImage.h"
 #include "OcrOptions.h"
+#include "SpareCores.h"
 #include "TextRecogniser.h"
 
 #include <map>
@@ -17,9 +18,12 @@ namespace tet {
 
 // Text recognition with Tesseract for one thread. Models load on first use
 // and stay for the next pages: loading them costs as much as reading a page.
+// With cores to borrow, a page is read in two parts, cut where no line is,
+// the lower part on a helper thread as soon as a core is free; the helper
+// keeps models of its own for the next pages.
 class Recogniser final : public TextRecogniser {
 public:
-    explicit Recogniser(OcrOptions options);
+    explicit Recogniser(OcrOptions options, SpareCores *cores = nullptr);
     ~Recogniser() override;
     Recogniser(const Recogniser &) = delete;
     Recogniser &operator=(const Recogniser &) = delete;
@@ -34,9 +38,11 @@ public:
     // the models do not load or the cancellation stopped the recognition.
     std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
                                             std::string *error) override;
+    void newDocument() override;
 
 private:
     struct Reading {
+        std::string languages;  // the set that read it
         RecognisedPage page;
         int confidence = 0;  // Tesseract's mean word confidence, 0..100
     };
@@ -47,8 +53,21 @@ private:
     tesseract::TessBaseAPI *recognised(const GreyImage &image, const std::string &languages,
                                        const GreyImage::Band *band, const Cancellation &cancellation,
                                        std::string *error);
+    struct SharedPart;
+
     std::optional<Reading> read(const GreyImage &image, const std::string &languages,
                                 const Cancellation &cancellation, std::string *error);
+    std::optional<Reading> readRows(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
+                                    const Cancellation &cancellation, std::string *error);
+    std::optional<Reading> readInTwo(const GreyImage &image, const std::string &languages, int cut,
+                                     const Cancellation &cancellation, std::string *error);
+    // The reading of a page from those of its upper and lower parts: the
+    // lines of both, and their confidences weighed by their words.
+    static Reading joined(Reading upper, Reading lower);
+    // The helper thread's part: waits for a free core, loads its models and
+    // reads the lower part, unless the page's own thread took it first.
+    void helpWith(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
+                  const Cancellation &cancellation, SharedPart &part);
     // Whether the set reads the inkiest band of each half of the page with
     // confidence (or finds no words there); nullopt with *error as for
     // recognised().
@@ -62,7 +81,11 @@ private:
     tesseract::TessBaseAPI *model(const std::string &languages, std::string *error);
 
     OcrOptions m_options;
+    SpareCores *m_cores = nullptr;
+    std::unique_ptr<Recogniser> m_helper;
     std::string m_folder;
+    // The set that read the last page of the document surely, if any.
+    std::string m_provenSet;
     // One instance per language set met, by its "+"-joined name.
     std::map<std::string, std::unique_ptr<tesseract::TessBaseAPI>> m_models;
 };

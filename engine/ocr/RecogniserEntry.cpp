@@ -5,8 +5,8 @@
 #include <new>
 
 extern "C" __attribute__((visibility("default"))) tet::TextRecogniser *tetOcrCreateRecogniser(
-    const tet::OcrOptions &options)
+    const tet::OcrOptions &options, tet::SpareCores *cores)
 {
     static_assert(std::is_same_v<decltype(tetOcrCreateRecogniser), tet::RecogniserFactory>);
-    return new (std::nothrow) tet::Recogniser(options);
+    return new (std::nothrow) tet::Recogniser(options, cores);
 }

@@ -45,7 +45,7 @@ LoadedFactory loadFactory()
 
 } // namespace
 
-std::unique_ptr<TextRecogniser> loadRecogniser(const OcrOptions &options, std::string *error)
+std::unique_ptr<TextRecogniser> loadRecogniser(const OcrOptions &options, SpareCores *cores, std::string *error)
 {
     // Loaded once for the process, by whichever thread asks first.
     static const LoadedFactory factory = loadFactory();
@@ -53,7 +53,7 @@ std::unique_ptr<TextRecogniser> loadRecogniser(const OcrOptions &options, std::s
         *error = factory.error;
         return nullptr;
     }
-    std::unique_ptr<TextRecogniser> recogniser(factory.create(options));
+    std::unique_ptr<TextRecogniser> recogniser(factory.create(options, cores));
     if (!recogniser)
         *error = "Text recognition could not be started";
     return recogniser;

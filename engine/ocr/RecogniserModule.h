@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OcrOptions.h"
+#include "SpareCores.h"
 #include "TextRecogniser.h"
 
 #include <memory>
@@ -12,12 +13,13 @@ namespace tet {
 inline constexpr const char *RecogniserModuleName = "libtet_ocr.so";
 
 // The name of the function the module exports: it makes a recogniser for
-// the options (a new object the caller owns), or answers null.
+// the options (a new object the caller owns), or answers null. The recogniser
+// may borrow cores from `cores` (null: none), which must outlive it.
 inline constexpr const char *RecogniserFactoryName = "tetOcrCreateRecogniser";
-using RecogniserFactory = TextRecogniser *(const OcrOptions &options);
+using RecogniserFactory = TextRecogniser *(const OcrOptions &options, SpareCores *cores);
 
 // A recogniser from the recognition module, which is loaded on the first
 // call and stays loaded; null with *error when the module cannot be loaded.
-std::unique_ptr<TextRecogniser> loadRecogniser(const OcrOptions &options, std::string *error);
+std::unique_ptr<TextRecogniser> loadRecogniser(const OcrOptions &options, SpareCores *cores, std::string *error);
 
 } // namespace tet

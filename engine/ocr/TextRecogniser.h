@@ -20,6 +20,9 @@ public:
     // cancellation stopped the recognition.
     virtual std::optional<RecognisedPage> recognise(const GreyImage &image, const Cancellation &cancellation,
                                                     std::string *error) = 0;
+    // The next pages belong to another document: what the recogniser
+    // learnt about the last one's script no longer holds.
+    virtual void newDocument() = 0;
 };
 
 } // namespace tet

@@ -84,6 +84,8 @@ private slots:
     void turnsImagesClockwise();
     void findsTheInkiestBandOfWholeLines_data();
     void findsTheInkiestBandOfWholeLines();
+    void cutsBetweenLinesWhereHalfTheInkLiesAbove_data();
+    void cutsBetweenLinesWhereHalfTheInkLiesAbove();
 };
 
 void RecognisedTextTest::decidesWhenAPageNeedsRecognition_data()
@@ -240,6 +242,34 @@ void RecognisedTextTest::findsTheInkiestBandOfWholeLines()
     const tet::GreyImage blank{width, 12, 1, std::vector<std::uint8_t>(width * 12, 250)};
     QVERIFY(!blank.inkiestBand(rows, {areaTop, areaHeight}));
     QVERIFY(!image.inkiestBand(rows, {9, 3}));  // only the speck there
+}
+
+void RecognisedTextTest::cutsBetweenLinesWhereHalfTheInkLiesAbove_data()
+{
+    QTest::addColumn<int>("areaTop");
+    QTest::addColumn<int>("areaHeight");
+    QTest::addColumn<int>("cut");  // -1: none
+    // Lines on rows 4-7, 10-15, 20-23 and 30-33: half the inked rows lie
+    // above row 15, inside the second line.
+    QTest::newRow("middle of the nearest blank run") << 10 << 20 << 17;
+    QTest::newRow("halfway row outside the area") << 20 << 20 << -1;
+    QTest::newRow("only ink around the halfway row") << 10 << 6 << -1;
+}
+
+void RecognisedTextTest::cutsBetweenLinesWhereHalfTheInkLiesAbove()
+{
+    QFETCH(int, areaTop);
+    QFETCH(int, areaHeight);
+    QFETCH(int, cut);
+    constexpr int width = 400, height = 40;
+    tet::GreyImage image{width, height, 1, std::vector<std::uint8_t>(width * height, 250)};
+    for (int y : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 30, 31, 32, 33})
+        std::fill_n(image.pixels.begin() + y * width + 50, 100, std::uint8_t(20));
+    image.pixels[17 * width + 7] = 0;  // a speck is no line
+    QCOMPARE(image.inkHalvingGap({areaTop, areaHeight}).value_or(-1), cut);
+
+    const tet::GreyImage blank{width, height, 1, std::vector<std::uint8_t>(width * height, 250)};
+    QVERIFY(!blank.inkHalvingGap({0, height}));
 }
 
 QTEST_APPLESS_MAIN(RecognisedTextTest)
