@@ -30,6 +30,11 @@ CoreCount &coreCount()
     return count;
 }
 
+unsigned cores()
+{
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 void enterCore()
 {
     std::lock_guard lock(coreCount().mutex);
@@ -51,9 +56,8 @@ ReadingOnACore::~ReadingOnACore()
 bool waitForFreeCore(const std::function<bool()> &giveUp)
 {
     CoreCount &count = coreCount();
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     std::unique_lock lock(count.mutex);
-    count.freed.wait(lock, [&] { return giveUp() || count.reading < cores; });
+    count.freed.wait(lock, [&] { return giveUp() || count.reading < cores(); });
     if (giveUp())
         return false;
     ++count.reading;
@@ -67,6 +71,12 @@ void leaveCore()
         --coreCount().reading;
     }
     coreCount().freed.notify_all();
+}
+
+bool coresCrowded()
+{
+    std::lock_guard lock(coreCount().mutex);
+    return coreCount().reading > cores();
 }
 
 void wakeCoreWaiters()

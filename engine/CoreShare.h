@@ -39,6 +39,8 @@ public:
 // giveUp() holds (false); giveUp is asked again after wakeCoreWaiters().
 bool waitForFreeCore(const std::function<bool()> &giveUp);
 void leaveCore();
+// Whether more threads read pages than the machine has cores.
+bool coresCrowded();
 void wakeCoreWaiters();
 
 } // namespace tet

@@ -1,6 +1,7 @@
 #include "GreyImage.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tet {
 
@@ -83,40 +84,70 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
     return best;
 }
 
-std::optional<int> GreyImage::inkHalvingGap(Band area) const
+std::vector<int> GreyImage::inkCuts(int parts, int minRows) const
 {
     std::vector<int> inkedAbove(static_cast<std::size_t>(height) + 1, 0);
     for (int y = 0; y < height; ++y)
         inkedAbove[static_cast<std::size_t>(y) + 1] = inkedAbove[static_cast<std::size_t>(y)] + rowHasInk(y);
     const int inked = inkedAbove.back();
-    if (inked == 0)
-        return std::nullopt;
-    const int half = static_cast<int>(std::lower_bound(inkedAbove.begin(), inkedAbove.end(), (inked + 1) / 2)
-                                      - inkedAbove.begin());
-    const int first = std::clamp(area.top, 0, height), end = std::clamp(area.top + area.height, first, height);
-    if (half < first || half >= end)
-        return std::nullopt;  // the ink lies mostly on one side of the area
-    const auto blank = [&](int y) { return y >= first && y < end && !rowHasInk(y); };
-    for (int distance = 0; half - distance >= first || half + distance < end; ++distance) {
-        for (int y : {half - distance, half + distance}) {
-            if (!blank(y))
-                continue;
-            int top = y, bottom = y;
-            while (blank(top - 1))
-                --top;
-            while (blank(bottom + 1))
-                ++bottom;
-            return (top + bottom) / 2;
+    std::vector<int> cuts;
+    int top = 0;
+    for (int share = 1; inked > 0 && share < parts; ++share) {
+        const int wanted = (share * inked + parts - 1) / parts;
+        const int row = static_cast<int>(std::lower_bound(inkedAbove.begin(), inkedAbove.end(), wanted)
+                                         - inkedAbove.begin());
+        const GreyImage::Band allowed{top + minRows, height - minRows - (top + minRows)};
+        if (row < allowed.top || row >= allowed.top + allowed.height)
+            continue;  // the share lies too near the page's ink above or below
+        if (const auto cut = widestGapNear(row, minRows / 2, allowed)) {
+            cuts.push_back(*cut);
+            top = *cut;
         }
     }
-    return std::nullopt;
+    return cuts;
+}
+
+// The middle of the longest run of rows without ink within `area` that
+// reaches to within `reach` rows of row, the nearest of equals: a gap
+// between paragraphs rather than between two lines of one.
+std::optional<int> GreyImage::widestGapNear(int row, int reach, Band area) const
+{
+    const int first = std::max({area.top, row - reach, 0});
+    const int end = std::min({area.top + area.height, row + reach + 1, height});
+    std::optional<int> best;
+    int bestLength = 0, bestDistance = 0;
+    for (int y = first; y < end;) {
+        if (!rowIsBlank(y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < end && rowIsBlank(y))
+            ++y;
+        const int length = y - top, middle = (top + y - 1) / 2, distance = std::abs(middle - row);
+        if (length > bestLength || (length == bestLength && distance < bestDistance)) {
+            best = middle;
+            bestLength = length;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int GreyImage::inkIn(int y) const
+{
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    return static_cast<int>(std::count_if(row, row + width, isInk));
 }
 
 bool GreyImage::rowHasInk(int y) const
 {
-    const int minInk = std::max(1, width / 200);
-    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    return std::count_if(row, row + width, isInk) >= minInk;
+    return inkIn(y) >= std::max(1, width / 200);
+}
+
+bool GreyImage::rowIsBlank(int y) const
+{
+    return inkIn(y) <= width / 1000;
 }
 
 } // namespace tet

@@ -28,17 +28,25 @@ struct GreyImage {
     // blank rows around it so that no line of text is cut; nothing when no
     // row of the area has ink.
     std::optional<Band> inkiestBand(int rows, Band area) const;
-    // A row at which to cut the page into two parts with about as many
-    // rows of ink each, cutting no line of text: the middle of the run of
-    // rows without ink nearest to where half the inked rows lie above.
-    // Nothing when the page has no ink, when that halfway row lies outside
-    // `area`, or when every row of the area has ink.
-    std::optional<int> inkHalvingGap(Band area) const;
+    // Rows at which to cut the page into `parts` parts with about as many
+    // rows of ink each, cutting no line of text, top to bottom: for each
+    // share of the inked rows, the middle of the widest run of blank rows
+    // (a gap between paragraphs rather than lines) within minRows / 2 of
+    // where that share lies above. No part is lower than minRows:
+    // a share that lies nearer than that to the last cut or the page's
+    // bottom gets no cut, so a page whose ink lies within a few lines gets
+    // none.
+    std::vector<int> inkCuts(int parts, int minRows) const;
 
 private:
+    std::optional<int> widestGapNear(int row, int reach, Band area) const;
+    int inkIn(int y) const;
     // Whether the row has ink across a good part of its width, as a row of
     // text has; a speck of noise or the edge of a scan does not count.
     bool rowHasInk(int y) const;
+    // Whether the row has no ink but a speck or two: a row through a small
+    // list number, or through the end of a skewed line, is not blank.
+    bool rowIsBlank(int y) const;
 };
 
 } // namespace tet

@@ -18,6 +18,7 @@ public:
     {
         return m_limits.readAheadAllowed() && waitForFreeCore(giveUp);
     }
+    bool crowded() override { return coresCrowded(); }
     void give() override { leaveCore(); }
     void wake() override { wakeCoreWaiters(); }
 

@@ -1,6 +1,7 @@
 #include "Recogniser.h"
 
 #include "LanguageData.h"
+#include "PartQueue.h"
 
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -9,7 +10,7 @@
 #include <omp.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <system_error>
@@ -33,10 +34,18 @@ constexpr int ConfidentReading = 75;
 // the right ones, and reading it twice costs more than the bands.
 constexpr int ProbeBandShare = 25;
 
-// A page is read in two parts only when it is tall enough for each part to
-// hold a good many lines (a letter page at the rendering's resolution is
-// well above it): each part costs a layout analysis of its own.
+// A page is read in parts only when it is tall enough for each part to hold
+// a good many lines (a letter page at the rendering's resolution is well
+// above it): each part costs a layout analysis of its own.
 constexpr int MinRowsToSplit = 1200;
+// Parts of a page shared by its own thread and a helper. More parts would
+// balance the two better (a passage in another language reads slower), but
+// Tesseract reads a small part with less sense of the page: on the scans we
+// measured, quarters lost list numbers and misread footers that halves and
+// whole pages read right.
+constexpr int PartsOfAPage = 2;
+// How long a core must stay free for a helper to use it.
+constexpr std::chrono::milliseconds SettlingTime{30};
 
 // Tesseract's own OpenMP threads would compete with the pages read in
 // parallel: on two cores they make a page several times slower. The
@@ -128,21 +137,6 @@ std::size_t wordCount(const RecognisedPage &page)
 
 } // namespace
 
-// The lower part of a page read in two, for whichever thread claims it
-// first: the helper, or the page's own thread once done with the upper part.
-struct Recogniser::SharedPart {
-    enum State { Open, Helper, Owner };
-    std::atomic<int> state{Open};
-    std::optional<Reading> reading;
-    std::string error;
-
-    bool claim(State by)
-    {
-        int open = Open;
-        return state.compare_exchange_strong(open, by);
-    }
-};
-
 Recogniser::Recogniser(OcrOptions options, SpareCores *cores) : m_options(std::move(options)), m_cores(cores) {}
 
 Recogniser::~Recogniser() = default;
@@ -223,12 +217,19 @@ tesseract::TessBaseAPI *Recogniser::recognised(const GreyImage &image, const std
 std::optional<Recogniser::Reading> Recogniser::read(const GreyImage &image, const std::string &languages,
                                                     const Cancellation &cancellation, std::string *error)
 {
-    const std::optional<int> cut = m_cores && image.height >= MinRowsToSplit
-                                       ? image.inkHalvingGap({image.height / 4, image.height / 2})
-                                       : std::nullopt;
-    if (cut)
-        return readInTwo(image, languages, *cut, cancellation, error);
-    return readRows(image, languages, {0, image.height}, cancellation, error);
+    const std::vector<int> cuts = m_cores && image.height >= MinRowsToSplit
+                                      ? image.inkCuts(PartsOfAPage, image.height / (2 * PartsOfAPage))
+                                      : std::vector<int>();
+    if (cuts.empty())
+        return readRows(image, languages, {0, image.height}, cancellation, error);
+    std::vector<GreyImage::Band> parts;
+    int top = 0;
+    for (const int cut : cuts) {
+        parts.push_back({top, cut - top});
+        top = cut;
+    }
+    parts.push_back({top, image.height - top});
+    return readInParts(image, languages, parts, cancellation, error);
 }
 
 std::optional<Recogniser::Reading> Recogniser::readRows(const GreyImage &image, const std::string &languages,
@@ -252,74 +253,92 @@ std::optional<Recogniser::Reading> Recogniser::readRows(const GreyImage &image, 
     return reading;
 }
 
-std::optional<Recogniser::Reading> Recogniser::readInTwo(const GreyImage &image, const std::string &languages,
-                                                         int cut, const Cancellation &cancellation,
-                                                         std::string *error)
+std::optional<Recogniser::Reading> Recogniser::readInParts(const GreyImage &image, const std::string &languages,
+                                                           const std::vector<GreyImage::Band> &parts,
+                                                           const Cancellation &cancellation, std::string *error)
 {
-    const GreyImage::Band upperRows{0, cut}, lowerRows{cut, image.height - cut};
-    SharedPart lower;
+    PartQueue queue(parts.size());
+    std::vector<std::optional<Reading>> readings(parts.size());
+    std::vector<std::string> errors(parts.size());
+    const auto readPart = [&](Recogniser &by, std::size_t part) {
+        readings[part] = by.readRows(image, languages, parts[part], cancellation, &errors[part]);
+        if (!readings[part])
+            queue.abandon();
+    };
     std::thread helper;
     try {
-        helper = std::thread([&] { helpWith(image, languages, lowerRows, cancellation, lower); });
+        helper = std::thread([&] { helpWith(languages, queue, readPart); });
     } catch (const std::system_error &) {
         return readRows(image, languages, {0, image.height}, cancellation, error);
     }
-    std::optional<Reading> upper;
     try {
-        upper = readRows(image, languages, upperRows, cancellation, error);
-        if (lower.claim(SharedPart::Owner)) {
-            m_cores->wake();
-            if (upper)
-                lower.reading = readRows(image, languages, lowerRows, cancellation, &lower.error);
-        }
+        while (const auto part = queue.fromTop())
+            readPart(*this, *part);
     } catch (...) {
-        // The helper must not wait for, or read into, a part that is gone.
-        if (lower.claim(SharedPart::Owner))
-            m_cores->wake();
+        // The helper must not wait for, or read into, parts that are gone.
+        queue.abandon();
+        m_cores->wake();
         helper.join();
         throw;
     }
+    m_cores->wake();
     helper.join();
-    if (!upper)
-        return std::nullopt;
-    if (!lower.reading) {
-        *error = lower.error;
-        return std::nullopt;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (!readings[part]) {
+            *error = errors[part].empty() ? "Text recognition failed" : errors[part];
+            return std::nullopt;
+        }
     }
-    return joined(std::move(*upper), std::move(*lower.reading));
+    return joined(std::move(readings));
 }
 
-Recogniser::Reading Recogniser::joined(Reading upper, Reading lower)
+Recogniser::Reading Recogniser::joined(std::vector<std::optional<Reading>> parts)
 {
-    const std::size_t upperWords = wordCount(upper.page), lowerWords = wordCount(lower.page);
-    if (upperWords + lowerWords > 0) {
-        upper.confidence = static_cast<int>((upper.confidence * upperWords + lower.confidence * lowerWords)
-                                            / (upperWords + lowerWords));
+    Reading page = std::move(*parts.front());
+    std::size_t words = wordCount(page.page);
+    double confidenceTimesWords = static_cast<double>(page.confidence) * static_cast<double>(words);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        Reading &part = *parts[i];
+        const std::size_t partWords = wordCount(part.page);
+        words += partWords;
+        confidenceTimesWords += static_cast<double>(part.confidence) * static_cast<double>(partWords);
+        page.page.lines.insert(page.page.lines.end(), std::make_move_iterator(part.page.lines.begin()),
+                               std::make_move_iterator(part.page.lines.end()));
     }
-    upper.page.lines.insert(upper.page.lines.end(), std::make_move_iterator(lower.page.lines.begin()),
-                            std::make_move_iterator(lower.page.lines.end()));
-    return upper;
+    if (words > 0)
+        page.confidence = static_cast<int>(confidenceTimesWords / static_cast<double>(words));
+    return page;
 }
 
-void Recogniser::helpWith(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
-                          const Cancellation &cancellation, SharedPart &part)
+void Recogniser::helpWith(const std::string &languages, PartQueue &queue,
+                          const std::function<void(Recogniser &, std::size_t)> &readPart)
 {
     keepOpenMpSerial();
-    if (!m_cores->take([&] { return part.state.load() != SharedPart::Open; }))
-        return;
+    for (;;) {
+        if (!m_cores->take([&] { return queue.allTaken(); }))
+            return;
+        // A page reader between two of its pages frees its core for a moment
+        // only: a helper that took it gives it back.
+        std::this_thread::sleep_for(SettlingTime);
+        if (!m_cores->crowded())
+            break;
+        m_cores->give();
+    }
     try {
-        // The models load before the part is claimed: should the page's own
-        // thread get to the part meanwhile, only a core nobody needed was used.
+        // The models load before a part is taken: should the page's own
+        // thread read the last part meanwhile, or a page reader come back to
+        // the core (it was only between two pages), only a core nobody needed
+        // was used.
         if (!m_helper)
             m_helper = std::make_unique<Recogniser>(m_options);
-        std::string error;
-        if (m_helper->model(languages, &error) && part.claim(SharedPart::Helper)) {
-            part.reading = m_helper->readRows(image, languages, rows, cancellation, &error);
-            part.error = std::move(error);
+        std::string ignored;
+        if (m_helper->model(languages, &ignored) && !m_cores->crowded()) {
+            while (const auto part = queue.fromBottom())
+                readPart(*m_helper, *part);
         }
     } catch (...) {
-        if (part.state.load() == SharedPart::Helper)
-            part.error = "Text recognition failed";
+        // The part taken stays unread, and that fails the page.
+        queue.abandon();
     }
     m_cores->give();
 }

@@ -5,10 +5,12 @@
 #include "SpareCores.h"
 #include "TextRecogniser.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -16,11 +18,14 @@ class TessBaseAPI;
 
 namespace tet {
 
+class PartQueue;
+
 // Text recognition with Tesseract for one thread. Models load on first use
 // and stay for the next pages: loading them costs as much as reading a page.
-// With cores to borrow, a page is read in two parts, cut where no line is,
-// the lower part on a helper thread as soon as a core is free; the helper
-// keeps models of its own for the next pages.
+// With cores to borrow, a page is read in parts, cut where no line is: the
+// page's thread reads them from the top and, as soon as a core is free, a
+// helper thread from the bottom; the helper keeps models of its own for the
+// next pages.
 class Recogniser final : public TextRecogniser {
 public:
     explicit Recogniser(OcrOptions options, SpareCores *cores = nullptr);
@@ -53,21 +58,21 @@ private:
     tesseract::TessBaseAPI *recognised(const GreyImage &image, const std::string &languages,
                                        const GreyImage::Band *band, const Cancellation &cancellation,
                                        std::string *error);
-    struct SharedPart;
-
     std::optional<Reading> read(const GreyImage &image, const std::string &languages,
                                 const Cancellation &cancellation, std::string *error);
     std::optional<Reading> readRows(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
                                     const Cancellation &cancellation, std::string *error);
-    std::optional<Reading> readInTwo(const GreyImage &image, const std::string &languages, int cut,
-                                     const Cancellation &cancellation, std::string *error);
-    // The reading of a page from those of its upper and lower parts: the
-    // lines of both, and their confidences weighed by their words.
-    static Reading joined(Reading upper, Reading lower);
-    // The helper thread's part: waits for a free core, loads its models and
-    // reads the lower part, unless the page's own thread took it first.
-    void helpWith(const GreyImage &image, const std::string &languages, GreyImage::Band rows,
-                  const Cancellation &cancellation, SharedPart &part);
+    // Reads the parts of the page with a helper's help and joins them.
+    std::optional<Reading> readInParts(const GreyImage &image, const std::string &languages,
+                                       const std::vector<GreyImage::Band> &parts, const Cancellation &cancellation,
+                                       std::string *error);
+    // The reading of a page from those of its parts, top to bottom: their
+    // lines, and their confidences weighed by their words.
+    static Reading joined(std::vector<std::optional<Reading>> parts);
+    // The helper thread's share: waits for a free core, loads its models and
+    // reads parts from the bottom up until none is left.
+    void helpWith(const std::string &languages, PartQueue &queue,
+                  const std::function<void(Recogniser &, std::size_t)> &readPart);
     // Whether the set reads the inkiest band of each half of the page with
     // confidence (or finds no words there); nullopt with *error as for
     // recognised().

@@ -84,8 +84,8 @@ private slots:
     void turnsImagesClockwise();
     void findsTheInkiestBandOfWholeLines_data();
     void findsTheInkiestBandOfWholeLines();
-    void cutsBetweenLinesWhereHalfTheInkLiesAbove_data();
-    void cutsBetweenLinesWhereHalfTheInkLiesAbove();
+    void cutsBetweenLinesAtSharesOfTheInk_data();
+    void cutsBetweenLinesAtSharesOfTheInk();
 };
 
 void RecognisedTextTest::decidesWhenAPageNeedsRecognition_data()
@@ -244,32 +244,37 @@ void RecognisedTextTest::findsTheInkiestBandOfWholeLines()
     QVERIFY(!image.inkiestBand(rows, {9, 3}));  // only the speck there
 }
 
-void RecognisedTextTest::cutsBetweenLinesWhereHalfTheInkLiesAbove_data()
+void RecognisedTextTest::cutsBetweenLinesAtSharesOfTheInk_data()
 {
-    QTest::addColumn<int>("areaTop");
-    QTest::addColumn<int>("areaHeight");
-    QTest::addColumn<int>("cut");  // -1: none
-    // Lines on rows 4-7, 10-15, 20-23 and 30-33: half the inked rows lie
-    // above row 15, inside the second line.
-    QTest::newRow("middle of the nearest blank run") << 10 << 20 << 17;
-    QTest::newRow("halfway row outside the area") << 20 << 20 << -1;
-    QTest::newRow("only ink around the halfway row") << 10 << 6 << -1;
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("minRows");
+    QTest::addColumn<QList<int>>("cuts");
+    // Two paragraphs: lines on rows 4-7, 10-13, 16-19 and, after a wide gap,
+    // on 28-31, 34-37, 40-43, 46-49; half the inked rows lie above row 30;
+    // a speck in the wide gap.
+    QTest::newRow("halves: the gap between the paragraphs") << 2 << 20 << QList<int>{23};
+    QTest::newRow("halves: the widest gap within reach") << 2 << 6 << QList<int>{32};
+    QTest::newRow("thirds") << 3 << 12 << QList<int>{22, 38};
+    QTest::newRow("the share too near the top") << 2 << 32 << QList<int>{};
 }
 
-void RecognisedTextTest::cutsBetweenLinesWhereHalfTheInkLiesAbove()
+void RecognisedTextTest::cutsBetweenLinesAtSharesOfTheInk()
 {
-    QFETCH(int, areaTop);
-    QFETCH(int, areaHeight);
-    QFETCH(int, cut);
-    constexpr int width = 400, height = 40;
+    QFETCH(int, parts);
+    QFETCH(int, minRows);
+    QFETCH(QList<int>, cuts);
+    constexpr int width = 2000, height = 60;
     tet::GreyImage image{width, height, 1, std::vector<std::uint8_t>(width * height, 250)};
-    for (int y : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 30, 31, 32, 33})
-        std::fill_n(image.pixels.begin() + y * width + 50, 100, std::uint8_t(20));
-    image.pixels[17 * width + 7] = 0;  // a speck is no line
-    QCOMPARE(image.inkHalvingGap({areaTop, areaHeight}).value_or(-1), cut);
+    for (int line : {4, 10, 16, 28, 34, 40, 46}) {
+        for (int y = line; y < line + 4; ++y)
+            std::fill_n(image.pixels.begin() + y * width + 50, 100, std::uint8_t(20));
+    }
+    image.pixels[25 * width + 7] = 0;
+    const std::vector<int> got = image.inkCuts(parts, minRows);
+    QCOMPARE(QList<int>(got.begin(), got.end()), cuts);
 
     const tet::GreyImage blank{width, height, 1, std::vector<std::uint8_t>(width * height, 250)};
-    QVERIFY(!blank.inkHalvingGap({0, height}));
+    QVERIFY(blank.inkCuts(parts, minRows).empty());
 }
 
 QTEST_APPLESS_MAIN(RecognisedTextTest)

@@ -1,5 +1,5 @@
 // The recogniser with real Tesseract models on a rendered page: a tall page
-// read in two parts, on a helper thread when a core is lent and on the
+// read in parts, on a helper thread when a core is lent and on the
 // page's own thread when none comes, gives the words of the page in order.
 #include "PdfFixture.h"
 #include "QuietContext.h"
@@ -29,6 +29,7 @@ public:
         ++refused;
         return false;
     }
+    bool crowded() override { return false; }
     void give() override { ++given; }
     void wake() override
     {
@@ -65,8 +66,8 @@ class RecogniserTest : public QObject {
 
 private slots:
     void initTestCase();
-    void readsATallPageInTwoParts_data();
-    void readsATallPageInTwoParts();
+    void readsATallPageInParts_data();
+    void readsATallPageInParts();
     void readsAShortPageWhole();
 
 private:
@@ -109,14 +110,14 @@ std::optional<tet::GreyImage> RecogniserTest::rendered(const std::vector<std::st
     return image;
 }
 
-void RecogniserTest::readsATallPageInTwoParts_data()
+void RecogniserTest::readsATallPageInParts_data()
 {
     QTest::addColumn<bool>("lend");
     QTest::newRow("the helper reads the lower part") << true;
     QTest::newRow("no core lent: the page's thread reads both") << false;
 }
 
-void RecogniserTest::readsATallPageInTwoParts()
+void RecogniserTest::readsATallPageInParts()
 {
     QFETCH(bool, lend);
     LentCores cores(lend);
