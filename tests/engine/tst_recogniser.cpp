@@ -69,6 +69,7 @@ private slots:
     void readsATallPageInParts_data();
     void readsATallPageInParts();
     void readsAShortPageWhole();
+    void cancelStopsBothThreads();
 
 private:
     std::optional<tet::GreyImage> rendered(const std::vector<std::string> &paragraphs);
@@ -144,6 +145,22 @@ void RecogniserTest::readsAShortPageWhole()
     QVERIFY2(page, error.c_str());
     QCOMPARE(wordsOf(*page).join(' '), QString("Only a few words at the top of the page"));
     QCOMPARE(cores.taken, 0);
+}
+
+// The flag is set before the page: both threads' parts stop, and the helper
+// is released whether or not it got a core.
+void RecogniserTest::cancelStopsBothThreads()
+{
+    const std::int32_t cancelled = 1;
+    for (const bool lend : {true, false}) {
+        LentCores cores(lend);
+        tet::Recogniser recogniser(m_english, &cores);
+        std::string error;
+        const auto page = recogniser.recognise(*m_tallPage, tet::Cancellation(&cancelled, nullptr), &error);
+        QVERIFY(!page);
+        QCOMPARE(QString::fromStdString(error), QString("Text recognition cancelled"));
+        QCOMPARE(cores.given + cores.refused, cores.taken);
+    }
 }
 
 QTEST_APPLESS_MAIN(RecogniserTest)
