@@ -30,11 +30,6 @@ CoreCount &coreCount()
     return count;
 }
 
-unsigned cores()
-{
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 void enterCore()
 {
     std::lock_guard lock(coreCount().mutex);
@@ -42,6 +37,11 @@ void enterCore()
 }
 
 } // namespace
+
+unsigned machineCores()
+{
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 ReadingOnACore::ReadingOnACore()
 {
@@ -57,7 +57,7 @@ bool waitForFreeCore(const std::function<bool()> &giveUp)
 {
     CoreCount &count = coreCount();
     std::unique_lock lock(count.mutex);
-    count.freed.wait(lock, [&] { return giveUp() || count.reading < cores(); });
+    count.freed.wait(lock, [&] { return giveUp() || count.reading < machineCores(); });
     if (giveUp())
         return false;
     ++count.reading;
@@ -76,7 +76,7 @@ void leaveCore()
 bool coresCrowded()
 {
     std::lock_guard lock(coreCount().mutex);
-    return coreCount().reading > cores();
+    return coreCount().reading > machineCores();
 }
 
 void wakeCoreWaiters()

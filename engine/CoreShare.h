@@ -18,6 +18,9 @@ constexpr bool secondThreadGetsACore(double cpuSeconds, double wallSeconds)
     return cpuSeconds >= MinCoresOfTwoThreads * wallSeconds;
 }
 
+// The machine's cores, at least 1.
+unsigned machineCores();
+
 // CPU time the calling thread, or another thread of the process, has used,
 // in seconds; 0 when the clock cannot be read.
 double callerCpuSeconds();

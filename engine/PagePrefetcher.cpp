@@ -2,10 +2,8 @@
 
 #include "CoreShare.h"
 
-#include <algorithm>
 #include <atomic>
 #include <system_error>
-#include <thread>
 
 namespace tet {
 namespace {
@@ -31,19 +29,14 @@ constexpr std::chrono::seconds RetryAfter{1};
 // are done.
 std::atomic<unsigned> pageReaders{0};
 
-unsigned cores()
-{
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 bool coreToSpare()
 {
-    return pageReaders.load() < cores();
+    return pageReaders.load() < machineCores();
 }
 
 bool coresOverbooked()
 {
-    return pageReaders.load() > cores();
+    return pageReaders.load() > machineCores();
 }
 
 bool sameParse(const std::weak_ptr<ParsedDocument> &a, const std::shared_ptr<ParsedDocument> &b)
@@ -73,22 +66,22 @@ std::optional<layout::PageText> PagePrefetcher::read(fz_context *ctx, const std:
         recognised = &ignored;
     follow(doc, ocr);
     review(doc, pageNumber, pageCount);
+    const auto readHere = [&](int page) {
+        ReadPage read;
+        read.text = m_direct->read(ctx, doc->document(), page, &read.error, &read.recognised);
+        return read;
+    };
     // The read-ahead parsed the file after `doc` did; while the file still
     // matches `doc`, both parses saw the same content.
-    if (m_readAhead && doc->matches(doc->path(), doc->password())) {
-        const auto readHere = [&](int page) {
-            ReadPage read;
-            read.text = m_direct->read(ctx, doc->document(), page, &read.error, &read.recognised);
-            return read;
-        };
-        if (auto page = m_readAhead->take(pageNumber, readHere)) {
-            if (!page->text)
-                *error = std::move(page->error);
-            *recognised = page->recognised;
-            return std::move(page->text);
-        }
-    }
-    return m_direct->read(ctx, doc->document(), pageNumber, error, recognised);
+    std::optional<ReadPage> page;
+    if (m_readAhead && doc->matches(doc->path(), doc->password()))
+        page = m_readAhead->take(pageNumber, readHere);
+    if (!page)
+        page = readHere(pageNumber);
+    if (!page->text)
+        *error = std::move(page->error);
+    *recognised = page->recognised;
+    return std::move(page->text);
 }
 
 void PagePrefetcher::setCancelFlag(const std::int32_t *flag)

@@ -19,8 +19,8 @@ namespace tet {
 // The page reads of one engine handle. While the caller lays out one page,
 // the next ones of the same document are read on a second thread, as long
 // as the process has a core to spare for it and the thread gets one (on a
-// machine whose other cores are busy it stops for a while); a page asked for out of turn is
-// read directly and the read-ahead resumes after it. Results and error texts
+// machine whose other cores are busy it stops for a while); a page asked
+// for out of turn is read directly and the read-ahead resumes after it. Results and error texts
 // are those of PageLimits::readPage, within the handle's limits, or of
 // recognition where the OCR options ask for it; a page being recognised
 // holds its core like any other read.

@@ -269,20 +269,23 @@ std::optional<Recogniser::Reading> Recogniser::readInParts(const GreyImage &imag
     try {
         helper = std::thread([&] { helpWith(languages, queue, readPart); });
     } catch (const std::system_error &) {
-        return readRows(image, languages, {0, image.height}, cancellation, error);
+        // No thread to be had: this one reads every part.
     }
+    const auto releaseHelper = [&] {
+        m_cores->wake();
+        if (helper.joinable())
+            helper.join();
+    };
     try {
         while (const auto part = queue.fromTop())
             readPart(*this, *part);
     } catch (...) {
         // The helper must not wait for, or read into, parts that are gone.
         queue.abandon();
-        m_cores->wake();
-        helper.join();
+        releaseHelper();
         throw;
     }
-    m_cores->wake();
-    helper.join();
+    releaseHelper();
     for (std::size_t part = 0; part < parts.size(); ++part) {
         if (!readings[part]) {
             *error = errors[part].empty() ? "Text recognition failed" : errors[part];

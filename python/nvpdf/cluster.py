@@ -47,11 +47,12 @@ def client_for(scheduler, workers):
 def convert_all(client, jobs):
     """{source: report} of every job, converted on the cluster."""
     futures = {}
+    sized = [(batch.size_of(source), source, output) for source, output in jobs]
     # Submitted biggest first as well: the first files go out to idle
     # workers as soon as they are submitted, before priorities can order them.
-    for source, output in sorted(jobs, key=lambda job: batch.size_of(job[0]), reverse=True):
+    for size, source, output in sorted(sized, key=lambda job: job[0], reverse=True):
         future = client.submit(batch.convert, source, output, key=f"nvpdf-{output}",
-                               priority=batch.size_of(source), retries=1, pure=False)
+                               priority=size, retries=1, pure=False)
         futures[future] = source
     reports = {}
     for future in as_completed(futures):

@@ -100,7 +100,9 @@ void RecogniserTest::initTestCase()
 std::optional<tet::GreyImage> RecogniserTest::rendered(const std::vector<std::string> &paragraphs)
 {
     const std::string file = m_dir.filePath(QString("page%1.pdf").arg(paragraphs.size())).toStdString();
-    if (!fixture::writePdf(file, {{paragraphs}}))
+    fixture::PdfSpec pdf;
+    pdf.pages = {paragraphs};
+    if (!fixture::writePdf(file, pdf))
         return std::nullopt;
     tet::ContextPtr ctx = tet::newQuietContext();
     fz_register_document_handlers(ctx.get());
