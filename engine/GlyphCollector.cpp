@@ -1,6 +1,7 @@
 #include "GlyphCollector.h"
 
 #include "FontTable.h"
+#include "TextDrawing.h"
 #include "TextLineBuilder.h"
 
 #include <algorithm>
@@ -213,21 +214,19 @@ std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *do
                                                 fz_cookie *cookie, std::string *error)
 {
     Collection collection;
-    fz_page *page = nullptr;
+    TextDrawing drawing;
     fz_device *device = nullptr;
-    fz_var(page);
     fz_var(device);
     fz_try(ctx) {
-        page = fz_load_page(ctx, doc, pageNumber - 1);
-        const fz_rect mediabox = fz_bound_page(ctx, page);
-        collection.page.page = toBox(mediabox);
-        device = newCollectorDevice(ctx, &collection, mediabox);
-        fz_run_page(ctx, page, device, fz_identity, cookie);
+        openTextDrawing(ctx, doc, pageNumber - 1, drawing);
+        collection.page.page = toBox(drawing.bounds);
+        device = newCollectorDevice(ctx, &collection, drawing.bounds);
+        runTextDrawing(ctx, drawing, device, cookie);
         fz_close_device(ctx, device);
     }
     fz_always(ctx) {
         fz_drop_device(ctx, device);
-        fz_drop_page(ctx, page);
+        closeTextDrawing(ctx, drawing);
     }
     fz_catch(ctx) {
         *error = "Cannot read page " + std::to_string(pageNumber) + ": " + fz_caught_message(ctx);

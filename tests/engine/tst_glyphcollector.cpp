@@ -6,6 +6,8 @@
 #include "PdfFixture.h"
 #include "TextLineBuilder.h"
 
+#include <mupdf/pdf.h>
+
 #include <QtTest>
 
 #include <cmath>
@@ -95,6 +97,39 @@ QStringList buildLines(const std::vector<Item> &items)
     return lineTexts(page);
 }
 
+// Copies the PDF with a link on page 1 to page 2 and, unless `note` is
+// empty, a free-text note on page 1 that shows it; false when that failed.
+bool annotate(const std::string &in, const std::string &out, const std::string &note)
+{
+    tet::ContextPtr ctx = tet::newQuietContext();
+    fz_context *c = ctx.get();
+    pdf_document *doc = nullptr;
+    pdf_page *page = nullptr;
+    bool done = false;
+    fz_var(doc);
+    fz_var(page);
+    fz_try(c) {
+        doc = pdf_open_document(c, in.c_str());
+        page = pdf_load_page(c, doc, 0);
+        fz_drop_link(c, fz_create_link(c, &page->super, fz_make_rect(72, 60, 200, 80), "#page=2"));
+        if (!note.empty()) {
+            pdf_annot *annot = pdf_create_annot(c, page, PDF_ANNOT_FREE_TEXT);
+            pdf_set_annot_rect(c, annot, fz_make_rect(72, 600, 400, 640));
+            pdf_set_annot_contents(c, annot, note.c_str());
+            pdf_update_annot(c, annot);
+            pdf_drop_annot(c, annot);
+        }
+        pdf_save_document(c, doc, out.c_str(), nullptr);
+        done = true;
+    }
+    fz_always(c) {
+        fz_drop_page(c, &page->super);
+        pdf_drop_document(c, doc);
+    }
+    fz_catch(c) done = false;
+    return done;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<Item>)
@@ -108,6 +143,8 @@ private slots:
     void collectsTextInEveryRenderMode_data();
     void collectsTextInEveryRenderMode();
     void dropsTextBelowThePage();
+    void readsAnnotationsButNotLinks_data();
+    void readsAnnotationsButNotLinks();
     void refusesPagesItCannotRead_data();
     void refusesPagesItCannotRead();
     void groupsCharactersIntoLines_data();
@@ -248,6 +285,33 @@ void GlyphCollectorTest::dropsTextBelowThePage()
     QCOMPARE(lines, drawn.mid(0, lines.size()));
     for (const auto &line : page->lines)
         QVERIFY(overlaps(line.box, page->page));
+}
+
+// A page whose annotations are all links is drawn from its content stream
+// alone; one with a note is loaded whole, and the note's text is read too.
+void GlyphCollectorTest::readsAnnotationsButNotLinks_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::newRow("links only") << QString();
+    QTest::newRow("a link and a note") << QStringLiteral("A note on the page");
+}
+
+void GlyphCollectorTest::readsAnnotationsButNotLinks()
+{
+    QFETCH(QString, note);
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"Page one"}, {"Page two"}};
+    QVERIFY(fixture::writePdf(path("plain.pdf"), drawing));
+    QVERIFY(annotate(path("plain.pdf"), path("annotated.pdf"), note.toStdString()));
+
+    OpenDocument doc(path("annotated.pdf"));
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    QVERIFY2(page, error.c_str());
+    QStringList expected{"Page one"};
+    if (!note.isEmpty())
+        expected << note;
+    QCOMPARE(lineTexts(*page), expected);
 }
 
 void GlyphCollectorTest::refusesPagesItCannotRead_data()

@@ -1,0 +1,75 @@
+#include "TextDrawing.h"
+
+namespace tet {
+namespace {
+
+bool drawsOnlyItsContents(fz_context *ctx, pdf_obj *pageObject)
+{
+    pdf_obj *annotations = pdf_dict_get(ctx, pageObject, PDF_NAME(Annots));
+    for (int i = 0, n = pdf_array_len(ctx, annotations); i < n; ++i) {
+        pdf_obj *subtype = pdf_dict_get(ctx, pdf_array_get(ctx, annotations, i), PDF_NAME(Subtype));
+        if (!pdf_name_eq(ctx, subtype, PDF_NAME(Link)))
+            return false;
+    }
+    return true;
+}
+
+// The content stream through MuPDF's interpreter, as a loaded page runs it.
+// The page's default colour spaces and transparency group only change
+// colours, which text does not keep.
+void runContents(fz_context *ctx, const TextDrawing &drawing, fz_device *device, fz_matrix ctm, fz_cookie *cookie)
+{
+    pdf_processor *processor = nullptr;
+    fz_var(processor);
+    fz_try(ctx) {
+        processor = pdf_new_run_processor(ctx, device, ctm, "View", nullptr, nullptr, cookie);
+        pdf_process_contents(ctx, processor, drawing.pdf,
+                             pdf_dict_get_inheritable(ctx, drawing.pageObject, PDF_NAME(Resources)),
+                             pdf_dict_get(ctx, drawing.pageObject, PDF_NAME(Contents)), cookie);
+        pdf_close_processor(ctx, processor);
+    }
+    fz_always(ctx) pdf_drop_processor(ctx, processor);
+    fz_catch(ctx) {
+        if (fz_caught(ctx) != FZ_ERROR_ABORT)
+            fz_rethrow(ctx);
+    }
+}
+
+} // namespace
+
+void openTextDrawing(fz_context *ctx, fz_document *doc, int index, TextDrawing &drawing)
+{
+    drawing.pdf = pdf_document_from_fz_document(ctx, doc);
+    pdf_obj *pageObject = drawing.pdf != nullptr ? pdf_lookup_page_obj(ctx, drawing.pdf, index) : nullptr;
+    if (pageObject != nullptr && drawsOnlyItsContents(ctx, pageObject)) {
+        drawing.pageObject = pdf_keep_obj(ctx, pageObject);
+        fz_rect mediabox;
+        fz_matrix ctm;
+        pdf_page_obj_transform(ctx, pageObject, &mediabox, &ctm);
+        drawing.bounds = fz_transform_rect(mediabox, ctm);
+        return;
+    }
+    drawing.page = fz_load_page(ctx, doc, index);
+    drawing.bounds = fz_bound_page(ctx, drawing.page);
+}
+
+void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz_cookie *cookie)
+{
+    if (drawing.page != nullptr) {
+        fz_run_page(ctx, drawing.page, device, fz_identity, cookie);
+        return;
+    }
+    fz_rect mediabox;
+    fz_matrix ctm;
+    pdf_page_obj_transform(ctx, drawing.pageObject, &mediabox, &ctm);
+    runContents(ctx, drawing, device, ctm, cookie);
+}
+
+void closeTextDrawing(fz_context *ctx, TextDrawing &drawing)
+{
+    fz_drop_page(ctx, drawing.page);
+    pdf_drop_obj(ctx, drawing.pageObject);
+    drawing = TextDrawing{};
+}
+
+} // namespace tet
