@@ -20,10 +20,14 @@ CLUSTER_CONFIG = {
     # files start first and no worker idles at the end beside a queue.
     "distributed.scheduler.worker-saturation": 1.0,
 }
-# Local workers have no dashboard to show their profiles, so sampling their
-# threads every 10 ms would only take time from the conversions.
-LOCAL_WORKER_CONFIG = {
+# A local cluster has no dashboard and takes the conversions' cores, so the
+# periodic work that only feeds a dashboard or a log is made rare: sampling
+# the workers' threads for profiles, timing the event loops every 20 ms, and
+# looking every 100 ms for tasks to steal, which queued files never need.
+LOCAL_CLUSTER_CONFIG = {
     "distributed.worker.profile.enabled": False,
+    "distributed.admin.tick.interval": "1s",
+    "distributed.scheduler.work-stealing": False,
 }
 
 
@@ -37,7 +41,7 @@ def client_for(scheduler, workers):
                 yield client
             return
         # Local workers listen on this machine only, without a dashboard.
-        with dask.config.set(LOCAL_WORKER_CONFIG), \
+        with dask.config.set(LOCAL_CLUSTER_CONFIG), \
                 LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
                              host="127.0.0.1", dashboard_address=None) as cluster, \
                 Client(cluster) as client:

@@ -78,5 +78,14 @@ def _arguments():
     return parser
 
 
+def _exit(status):
+    """Ends the process without the interpreter's teardown: with the cluster
+    closed and the summary written, unloading Dask's modules and joining its
+    idle threads only adds a tenth of a second to every run."""
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    _exit(main())
