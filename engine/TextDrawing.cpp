@@ -17,12 +17,12 @@ bool drawsOnlyItsContents(fz_context *ctx, pdf_obj *pageObject)
 // The content stream through MuPDF's interpreter, as a loaded page runs it.
 // The page's default colour spaces and transparency group only change
 // colours, which text does not keep.
-void runContents(fz_context *ctx, const TextDrawing &drawing, fz_device *device, fz_matrix ctm, fz_cookie *cookie)
+void runContents(fz_context *ctx, const TextDrawing &drawing, fz_device *device, fz_cookie *cookie)
 {
     pdf_processor *processor = nullptr;
     fz_var(processor);
     fz_try(ctx) {
-        processor = pdf_new_run_processor(ctx, device, ctm, "View", nullptr, nullptr, cookie);
+        processor = pdf_new_run_processor(ctx, device, drawing.ctm, "View", nullptr, nullptr, cookie);
         pdf_process_contents(ctx, processor, drawing.pdf,
                              pdf_dict_get_inheritable(ctx, drawing.pageObject, PDF_NAME(Resources)),
                              pdf_dict_get(ctx, drawing.pageObject, PDF_NAME(Contents)), cookie);
@@ -44,9 +44,8 @@ void openTextDrawing(fz_context *ctx, fz_document *doc, int index, TextDrawing &
     if (pageObject != nullptr && drawsOnlyItsContents(ctx, pageObject)) {
         drawing.pageObject = pdf_keep_obj(ctx, pageObject);
         fz_rect mediabox;
-        fz_matrix ctm;
-        pdf_page_obj_transform(ctx, pageObject, &mediabox, &ctm);
-        drawing.bounds = fz_transform_rect(mediabox, ctm);
+        pdf_page_obj_transform(ctx, pageObject, &mediabox, &drawing.ctm);
+        drawing.bounds = fz_transform_rect(mediabox, drawing.ctm);
         return;
     }
     drawing.page = fz_load_page(ctx, doc, index);
@@ -59,10 +58,7 @@ void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz
         fz_run_page(ctx, drawing.page, device, fz_identity, cookie);
         return;
     }
-    fz_rect mediabox;
-    fz_matrix ctm;
-    pdf_page_obj_transform(ctx, drawing.pageObject, &mediabox, &ctm);
-    runContents(ctx, drawing, device, ctm, cookie);
+    runContents(ctx, drawing, device, cookie);
 }
 
 void closeTextDrawing(fz_context *ctx, TextDrawing &drawing)

@@ -16,6 +16,7 @@ struct TextDrawing {
     pdf_obj *pageObject = nullptr;  // drawn directly when `page` is null
     fz_page *page = nullptr;        // loaded when annotations draw too
     fz_rect bounds{};               // the page's box in device space
+    fz_matrix ctm = fz_identity;    // page space to device space, when drawn directly
 };
 
 // Opens page `index` (from 0); throws MuPDF errors. Every opened drawing is
