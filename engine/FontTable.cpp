@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace tet {
@@ -95,6 +97,14 @@ std::uint16_t FontTable::indexOf(fz_context *ctx, fz_font *font)
     std::string name = fz_font_name(ctx, font);
     const bool bold = fz_font_is_bold(ctx, font) != 0 || namesBoldFace(name);
     m_fonts.push_back({std::move(name), bold, fz_font_is_italic(ctx, font) != 0});
+    return it->second;
+}
+
+FontTable::Advances &FontTable::advancesOf(const fz_font *font)
+{
+    auto [it, added] = m_advances.try_emplace(font);
+    if (added)
+        it->second.fill(std::numeric_limits<float>::quiet_NaN());
     return it->second;
 }
 

@@ -4,6 +4,7 @@
 
 #include <mupdf/fitz.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -39,8 +40,15 @@ public:
     // MuPDF error; may throw std::bad_alloc.
     char32_t namedCharacter(fz_context *ctx, fz_font *font, int gid);
 
+    // Room to remember the advance widths fz_advance_glyph gives the font's
+    // first glyphs (NaN: not asked yet): a page draws few glyphs many times.
+    // Never raises a MuPDF error; may throw std::bad_alloc.
+    using Advances = std::array<float, 256>;
+    Advances &advancesOf(const fz_font *font);
+
 private:
     std::vector<layout::Font> &m_fonts;
+    std::unordered_map<const fz_font *, Advances> m_advances;
     std::unordered_map<const fz_font *, std::uint16_t> m_index;
     // Few glyphs lack a character; their names are looked up once a page.
     std::map<std::pair<const fz_font *, int>, char32_t> m_named;

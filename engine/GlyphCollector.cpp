@@ -5,6 +5,7 @@
 #include "TextLineBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 // MuPDF reports errors by longjmp, which skips C++ destructors: the device
@@ -34,6 +35,13 @@ void guarded(Collection &collection, const Action &action) noexcept
 Vec2 toVec(fz_point p)
 {
     return {p.x, p.y};
+}
+
+// What fz_transform_point_xy computes, in the same order, without a call
+// for every glyph.
+Vec2 transformed(float x, float y, const fz_matrix &m)
+{
+    return {x * m.a + y * m.c + m.e, x * m.b + y * m.d + m.f};
 }
 
 struct SpanGeometry {
@@ -100,18 +108,34 @@ struct CollectorDevice {
     fz_text *lastText;
 };
 
+// The glyph's advance width as fz_advance_glyph gives it, remembered in
+// `known` for horizontal glyphs it has room for.
+float advanceOf(fz_context *ctx, const fz_text_span &span, int gid, FontTable::Advances *known)
+{
+    if (known == nullptr || span.wmode != 0 || static_cast<std::size_t>(gid) >= known->size())
+        return fz_advance_glyph(ctx, span.font, gid, span.wmode);
+    float &width = (*known)[static_cast<std::size_t>(gid)];
+    if (std::isnan(width))
+        width = fz_advance_glyph(ctx, span.font, gid, span.wmode);
+    return width;
+}
+
 void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &span, fz_matrix ctm)
 {
     Collection &collection = *device.collection;
     SpanGeometry geometry = spanGeometry(ctx, span, ctm);
-    guarded(collection, [&] { geometry.style.font = collection.fonts.indexOf(ctx, span.font); });
+    FontTable::Advances *advances = nullptr;
+    guarded(collection, [&] {
+        geometry.style.font = collection.fonts.indexOf(ctx, span.font);
+        advances = &collection.fonts.advancesOf(span.font);
+    });
     for (int i = 0; i < span.len; ++i) {
         const fz_text_item &item = span.items[i];
         if (item.ucs < 0)  // a further glyph of a character already drawn
             continue;
         const bool hasGlyph = item.gid >= 0;
-        const float width = hasGlyph ? fz_advance_glyph(ctx, span.font, item.gid, span.wmode) : 0;
-        const Vec2 origin = toVec(fz_transform_point_xy(item.x, item.y, ctm));
+        const float width = hasGlyph ? advanceOf(ctx, span, item.gid, advances) : 0;
+        const Vec2 origin = transformed(item.x, item.y, ctm);
         const Vec2 step{width * geometry.advance.x, width * geometry.advance.y};
         // A vertical glyph's origin is where it ends, a horizontal one's where it starts.
         const Vec2 start = geometry.style.vertical ? Vec2{origin.x - step.x, origin.y - step.y} : origin;
