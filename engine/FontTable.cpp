@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -88,24 +87,18 @@ char32_t characterFromGlyphName(std::string_view name)
     return 0;
 }
 
-std::uint16_t FontTable::indexOf(fz_context *ctx, fz_font *font)
+FontTable::Known &FontTable::known(fz_context *ctx, fz_font *font)
 {
-    auto [it, added] = m_index.try_emplace(font, 0);
+    auto [it, added] = m_known.try_emplace(font);
+    Known &known = it->second;
     if (!added)
-        return it->second;
-    it->second = static_cast<std::uint16_t>(std::min<std::size_t>(m_fonts.size(), 0xFFFF));
+        return known;
+    known.index = static_cast<std::uint16_t>(std::min<std::size_t>(m_fonts.size(), 0xFFFF));
+    known.advances.fill(std::numeric_limits<float>::quiet_NaN());
     std::string name = fz_font_name(ctx, font);
     const bool bold = fz_font_is_bold(ctx, font) != 0 || namesBoldFace(name);
     m_fonts.push_back({std::move(name), bold, fz_font_is_italic(ctx, font) != 0});
-    return it->second;
-}
-
-FontTable::Advances &FontTable::advancesOf(const fz_font *font)
-{
-    auto [it, added] = m_advances.try_emplace(font);
-    if (added)
-        it->second.fill(std::numeric_limits<float>::quiet_NaN());
-    return it->second;
+    return known;
 }
 
 char32_t FontTable::namedCharacter(fz_context *ctx, fz_font *font, int gid)

@@ -32,24 +32,28 @@ class FontTable {
 public:
     explicit FontTable(std::vector<layout::Font> &fonts) : m_fonts(fonts) {}
 
-    // Never raises a MuPDF error; may throw std::bad_alloc.
-    std::uint16_t indexOf(fz_context *ctx, fz_font *font);
+    // What the page keeps of a font: its number, and the advance widths
+    // fz_advance_glyph gives its first glyphs (NaN: not asked yet), since a
+    // page draws few glyphs many times.
+    using Advances = std::array<float, 256>;
+    struct Known {
+        std::uint16_t index = 0;
+        Advances advances;
+    };
+
+    // Numbers the font on its first use. Never raises a MuPDF error; may
+    // throw std::bad_alloc.
+    Known &known(fz_context *ctx, fz_font *font);
+    std::uint16_t indexOf(fz_context *ctx, fz_font *font) { return known(ctx, font).index; }
 
     // For a glyph whose character lacksCharacter: the one its name in the
     // font gives, else U+FFFD, which the layout leaves out. Never raises a
     // MuPDF error; may throw std::bad_alloc.
     char32_t namedCharacter(fz_context *ctx, fz_font *font, int gid);
 
-    // Room to remember the advance widths fz_advance_glyph gives the font's
-    // first glyphs (NaN: not asked yet): a page draws few glyphs many times.
-    // Never raises a MuPDF error; may throw std::bad_alloc.
-    using Advances = std::array<float, 256>;
-    Advances &advancesOf(const fz_font *font);
-
 private:
     std::vector<layout::Font> &m_fonts;
-    std::unordered_map<const fz_font *, Advances> m_advances;
-    std::unordered_map<const fz_font *, std::uint16_t> m_index;
+    std::unordered_map<const fz_font *, Known> m_known;
     // Few glyphs lack a character; their names are looked up once a page.
     std::map<std::pair<const fz_font *, int>, char32_t> m_named;
 };

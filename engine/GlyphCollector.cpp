@@ -126,8 +126,9 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
     SpanGeometry geometry = spanGeometry(ctx, span, ctm);
     FontTable::Advances *advances = nullptr;
     guarded(collection, [&] {
-        geometry.style.font = collection.fonts.indexOf(ctx, span.font);
-        advances = &collection.fonts.advancesOf(span.font);
+        FontTable::Known &font = collection.fonts.known(ctx, span.font);
+        geometry.style.font = font.index;
+        advances = &font.advances;
     });
     for (int i = 0; i < span.len; ++i) {
         const fz_text_item &item = span.items[i];

@@ -20,10 +20,10 @@ namespace tet {
 // the next ones of the same document are read on a second thread, as long
 // as the process has a core to spare for it and the thread gets one (on a
 // machine whose other cores are busy it stops for a while); a page asked
-// for out of turn is read directly and the read-ahead resumes after it. Results and error texts
-// are those of PageLimits::readPage, within the handle's limits, or of
-// recognition where the OCR options ask for it; a page being recognised
-// holds its core like any other read.
+// for out of turn is read directly and the read-ahead resumes after it.
+// Results and error texts are those of PageLimits::readPage, within the
+// handle's limits, or of recognition where the OCR options ask for it; a
+// page being recognised holds its core like any other read.
 class PagePrefetcher {
 public:
     explicit PagePrefetcher(PageLimits &limits);

@@ -45,9 +45,7 @@ bool samePoint(Vec2 a, Vec2 b)
 
 void TextLineBuilder::add(char32_t ucs, bool hasGlyph, Vec2 start, Vec2 end, const SpanStyle &style)
 {
-    // Ligatures are rare: most characters go straight on.
-    const bool ligature = ucs >= 0xFB00 && ucs <= 0xFB06;
-    const std::u32string_view letters = ligature ? layout::expandLigature(ucs) : std::u32string_view(&ucs, 1);
+    const std::u32string_view letters = layout::expandLigature(ucs);
     if (letters.size() == 1) {
         addCharacter(isHorizontalSpace(ucs) ? U' ' : ucs, hasGlyph, start, end, style);
         return;

@@ -81,17 +81,15 @@ bool isHyphen(char32_t c)
     return c == U'-' || c == 0x2010;
 }
 
-std::u32string_view expandLigature(const char32_t &c)
+std::u32string_view ligatureLetters(char32_t ligature)
 {
-    switch (c) {
+    switch (ligature) {
     case 0xFB00: return U"ff";
     case 0xFB01: return U"fi";
     case 0xFB02: return U"fl";
     case 0xFB03: return U"ffi";
     case 0xFB04: return U"ffl";
-    case 0xFB05:
-    case 0xFB06: return U"st";
-    default: return {&c, 1};
+    default: return U"st";  // U+FB05 and U+FB06
     }
 }
 

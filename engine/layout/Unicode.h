@@ -48,8 +48,12 @@ inline char32_t toLower(char32_t c)
 std::u32string toLower(std::u32string_view text);
 
 // A ligature character (U+FB00..U+FB06) as its letters; other characters as
-// themselves.
-std::u32string_view expandLigature(const char32_t &c);
+// themselves. Inline for the others, which are nearly all.
+std::u32string_view ligatureLetters(char32_t ligature);
+inline std::u32string_view expandLigature(const char32_t &c)
+{
+    return c >= 0xFB00 && c <= 0xFB06 ? ligatureLetters(c) : std::u32string_view(&c, 1);
+}
 
 std::string toUtf8(std::u32string_view text);
 

@@ -86,9 +86,13 @@ std::optional<GreyImage::Band> GreyImage::inkiestBand(int rows, Band area) const
 
 std::vector<int> GreyImage::inkCuts(int parts, int minRows) const
 {
+    std::vector<int> inkByRow(static_cast<std::size_t>(height));
     std::vector<int> inkedAbove(static_cast<std::size_t>(height) + 1, 0);
-    for (int y = 0; y < height; ++y)
-        inkedAbove[static_cast<std::size_t>(y) + 1] = inkedAbove[static_cast<std::size_t>(y)] + rowHasInk(y);
+    for (int y = 0; y < height; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        inkByRow[row] = inkIn(y);
+        inkedAbove[row + 1] = inkedAbove[row] + isInkedRow(inkByRow[row]);
+    }
     const int inked = inkedAbove.back();
     std::vector<int> cuts;
     int top = 0;
@@ -99,7 +103,7 @@ std::vector<int> GreyImage::inkCuts(int parts, int minRows) const
         const GreyImage::Band allowed{top + minRows, height - minRows - (top + minRows)};
         if (row < allowed.top || row >= allowed.top + allowed.height)
             continue;  // the share lies too near the page's ink above or below
-        if (const auto cut = widestGapNear(row, minRows / 2, allowed)) {
+        if (const auto cut = widestGapNear(row, minRows / 2, allowed, inkByRow)) {
             cuts.push_back(*cut);
             top = *cut;
         }
@@ -110,19 +114,20 @@ std::vector<int> GreyImage::inkCuts(int parts, int minRows) const
 // The middle of the longest run of rows without ink within `area` that
 // reaches to within `reach` rows of row, the nearest of equals: a gap
 // between paragraphs rather than between two lines of one.
-std::optional<int> GreyImage::widestGapNear(int row, int reach, Band area) const
+std::optional<int> GreyImage::widestGapNear(int row, int reach, Band area, const std::vector<int> &inkByRow) const
 {
+    const auto blank = [&](int y) { return isBlankRow(inkByRow[static_cast<std::size_t>(y)]); };
     const int first = std::max({area.top, row - reach, 0});
     const int end = std::min({area.top + area.height, row + reach + 1, height});
     std::optional<int> best;
     int bestLength = 0, bestDistance = 0;
     for (int y = first; y < end;) {
-        if (!rowIsBlank(y)) {
+        if (!blank(y)) {
             ++y;
             continue;
         }
         const int top = y;
-        while (y < end && rowIsBlank(y))
+        while (y < end && blank(y))
             ++y;
         const int length = y - top, middle = (top + y - 1) / 2, distance = std::abs(middle - row);
         if (length > bestLength || (length == bestLength && distance < bestDistance)) {
@@ -140,14 +145,14 @@ int GreyImage::inkIn(int y) const
     return static_cast<int>(std::count_if(row, row + width, isInk));
 }
 
-bool GreyImage::rowHasInk(int y) const
+bool GreyImage::isInkedRow(int ink) const
 {
-    return inkIn(y) >= std::max(1, width / 200);
+    return ink >= std::max(1, width / 200);
 }
 
-bool GreyImage::rowIsBlank(int y) const
+bool GreyImage::isBlankRow(int ink) const
 {
-    return inkIn(y) <= width / 1000;
+    return ink <= width / 1000;
 }
 
 } // namespace tet

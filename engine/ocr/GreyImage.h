@@ -39,14 +39,17 @@ struct GreyImage {
     std::vector<int> inkCuts(int parts, int minRows) const;
 
 private:
-    std::optional<int> widestGapNear(int row, int reach, Band area) const;
+    std::optional<int> widestGapNear(int row, int reach, Band area, const std::vector<int> &inkByRow) const;
     int inkIn(int y) const;
-    // Whether the row has ink across a good part of its width, as a row of
-    // text has; a speck of noise or the edge of a scan does not count.
-    bool rowHasInk(int y) const;
-    // Whether the row has no ink but a speck or two: a row through a small
-    // list number, or through the end of a skewed line, is not blank.
-    bool rowIsBlank(int y) const;
+    // Whether a row with this many ink pixels has ink across a good part of
+    // its width, as a row of text has; a speck of noise or the edge of a
+    // scan does not count.
+    bool isInkedRow(int ink) const;
+    bool rowHasInk(int y) const { return isInkedRow(inkIn(y)); }
+    // Whether a row with this many ink pixels has no ink but a speck or
+    // two: a row through a small list number, or through the end of a
+    // skewed line, is not blank.
+    bool isBlankRow(int ink) const;
 };
 
 } // namespace tet

@@ -6,8 +6,6 @@
 #include "PdfFixture.h"
 #include "TextLineBuilder.h"
 
-#include <mupdf/pdf.h>
-
 #include <QtTest>
 
 #include <cmath>
@@ -95,39 +93,6 @@ QStringList buildLines(const std::vector<Item> &items)
                     style);
     }
     return lineTexts(page);
-}
-
-// Copies the PDF with a link on page 1 to page 2 and, unless `note` is
-// empty, a free-text note on page 1 that shows it; false when that failed.
-bool annotate(const std::string &in, const std::string &out, const std::string &note)
-{
-    tet::ContextPtr ctx = tet::newQuietContext();
-    fz_context *c = ctx.get();
-    pdf_document *doc = nullptr;
-    pdf_page *page = nullptr;
-    bool done = false;
-    fz_var(doc);
-    fz_var(page);
-    fz_try(c) {
-        doc = pdf_open_document(c, in.c_str());
-        page = pdf_load_page(c, doc, 0);
-        fz_drop_link(c, fz_create_link(c, &page->super, fz_make_rect(72, 60, 200, 80), "#page=2"));
-        if (!note.empty()) {
-            pdf_annot *annot = pdf_create_annot(c, page, PDF_ANNOT_FREE_TEXT);
-            pdf_set_annot_rect(c, annot, fz_make_rect(72, 600, 400, 640));
-            pdf_set_annot_contents(c, annot, note.c_str());
-            pdf_update_annot(c, annot);
-            pdf_drop_annot(c, annot);
-        }
-        pdf_save_document(c, doc, out.c_str(), nullptr);
-        done = true;
-    }
-    fz_always(c) {
-        fz_drop_page(c, &page->super);
-        pdf_drop_document(c, doc);
-    }
-    fz_catch(c) done = false;
-    return done;
 }
 
 } // namespace
@@ -301,8 +266,9 @@ void GlyphCollectorTest::readsAnnotationsButNotLinks()
     QFETCH(QString, note);
     fixture::PdfSpec drawing;
     drawing.pages = {{"Page one"}, {"Page two"}};
-    QVERIFY(fixture::writePdf(path("plain.pdf"), drawing));
-    QVERIFY(annotate(path("plain.pdf"), path("annotated.pdf"), note.toStdString()));
+    drawing.linkOnFirstPage = true;
+    drawing.noteOnFirstPage = note.toStdString();
+    QVERIFY(fixture::writePdf(path("annotated.pdf"), drawing));
 
     OpenDocument doc(path("annotated.pdf"));
     std::string error;

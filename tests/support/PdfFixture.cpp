@@ -160,6 +160,31 @@ pdf_write_options writeOptions(const PdfSpec &pdf)
     return options;
 }
 
+bool annotateFirstPage(fz_context *ctx, pdf_document *doc, const PdfSpec &pdf)
+{
+    if (!pdf.linkOnFirstPage && pdf.noteOnFirstPage.empty())
+        return true;
+    pdf_page *page = nullptr;
+    bool ok = true;
+    fz_var(page);
+    fz_var(ok);
+    fz_try(ctx) {
+        page = pdf_load_page(ctx, doc, 0);
+        if (pdf.linkOnFirstPage)
+            fz_drop_link(ctx, fz_create_link(ctx, &page->super, fz_make_rect(72, 60, 200, 80), "#page=2"));
+        if (!pdf.noteOnFirstPage.empty()) {
+            pdf_annot *annot = pdf_create_annot(ctx, page, PDF_ANNOT_FREE_TEXT);
+            pdf_set_annot_rect(ctx, annot, fz_make_rect(72, 600, 400, 640));
+            pdf_set_annot_contents(ctx, annot, pdf.noteOnFirstPage.c_str());
+            pdf_update_annot(ctx, annot);
+            pdf_drop_annot(ctx, annot);
+        }
+    }
+    fz_always(ctx) fz_drop_page(ctx, &page->super);
+    fz_catch(ctx) ok = false;
+    return ok;
+}
+
 bool buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, const PdfSpec &pdf)
 {
     pdf_obj *fontRef = addHelvetica(ctx, doc);
@@ -167,7 +192,7 @@ bool buildAndSave(fz_context *ctx, pdf_document *doc, const std::string &path, c
     for (std::size_t i = 0; ok && i < pdf.pages.size(); ++i)
         ok = addPage(ctx, doc, fontRef, pageContent(pdf.pages[i]));
     pdf_drop_obj(ctx, fontRef);
-    return ok && save(ctx, doc, path, writeOptions(pdf));
+    return ok && annotateFirstPage(ctx, doc, pdf) && save(ctx, doc, path, writeOptions(pdf));
 }
 
 // Page `index` of a document drawn in grey at dpi, turned clockwise.

@@ -17,6 +17,10 @@ struct PdfSpec {
     Encryption encryption = Encryption::None;
     std::string userPassword;   // needed to open the file when encrypted
     std::string ownerPassword;  // defaults to userPassword + "-owner"
+    // Annotations of page 1: a link to page 2, and a free-text note that
+    // shows this text unless it is empty.
+    bool linkOnFirstPage = false;
+    std::string noteOnFirstPage;
 };
 
 // Writes the PDF; false when it could not be written.
