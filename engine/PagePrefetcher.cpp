@@ -12,7 +12,7 @@ namespace {
 // lay out does not stop the thread (3 pages left it waiting often enough to
 // cost 5-8 % of the wall time on long manuals), few enough that memory does
 // not grow with the document.
-constexpr int ReadAheadWindow = 12;
+constexpr int ReadAheadWindow = 32;
 
 // Pages read between two looks at whether a read-ahead pays: often enough to
 // take up a core that fell idle soon, seldom enough that a short dip in the

@@ -21,6 +21,13 @@ struct OwnParse {
     std::shared_ptr<ParsedDocument> parsed;
 };
 
+// Taking turns page by page cost 10-15 % more CPU than one thread reading
+// every page; blocks of 16 cut that to the cost of a second parse.
+int blockOf(int page)
+{
+    return (page - 1) / ReadAhead::BlockPages;
+}
+
 // An empty parse when the file no longer opens; its pages are then read
 // directly, and those reads report the failure.
 void openOwnParse(OwnParse &own, const std::string &path, const std::string &password)
@@ -56,9 +63,9 @@ std::optional<ReadPage> ReadAhead::take(int pageNumber, const ReadHere &readHere
 {
     std::unique_lock lock(m_mutex);
     while (!m_ready.contains(pageNumber) && due(pageNumber)) {
-        const int spare = readHere && m_reading == pageNumber ? unclaimed(pageNumber + 1) : 0;
-        if (spare != 0)
-            help(lock, spare, readHere);
+        const int page = readHere ? callerPage(pageNumber) : 0;
+        if (page != 0)
+            help(lock, page, readHere);
         else
             m_changed.wait(lock);
     }
@@ -122,10 +129,12 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
         int page = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_stopping || unclaimed(m_first) != 0; });
+            m_changed.wait(lock, [&] { return m_stopping || nextClaim(m_readerBlock, m_callerBlock).page != 0; });
             if (m_stopping)
                 return;
-            page = unclaimed(m_first);
+            const Claim claim = nextClaim(m_readerBlock, m_callerBlock);
+            page = claim.page;
+            m_readerBlock = claim.block;
             m_reading = page;
         }
         m_changed.notify_all();  // a caller waiting for this page can read a later one meanwhile
@@ -147,15 +156,54 @@ bool ReadAhead::due(int pageNumber) const
     return m_running && pageNumber >= m_first && pageNumber < m_first + m_window && pageNumber <= m_pageCount;
 }
 
-// The first page from `from` on in the window that nobody has read or is reading.
-int ReadAhead::unclaimed(int from) const
+bool ReadAhead::unclaimed(int page) const
 {
-    const int last = std::min(m_pageCount, m_first + m_window - 1);
-    for (int page = std::max(from, m_first); page <= last; ++page) {
-        if (!m_ready.contains(page) && page != m_reading && page != m_helping)
-            return page;
+    return !m_ready.contains(page) && page != m_reading && page != m_helping;
+}
+
+int ReadAhead::lastInWindow() const
+{
+    return std::min(m_pageCount, m_first + m_window - 1);
+}
+
+// What a side reads next: the next free page of its own block; else the
+// first free page outside the other side's block, whose block becomes its
+// own; else the last free page of the window, so that near the end of the
+// document both sides read the one block left from opposite ends.
+ReadAhead::Claim ReadAhead::nextClaim(int ownBlock, int otherBlock) const
+{
+    const int last = lastInWindow();
+    if (ownBlock >= 0) {
+        for (int page = std::max(m_first, ownBlock * BlockPages + 1); page <= last && blockOf(page) == ownBlock; ++page) {
+            if (unclaimed(page))
+                return {page, ownBlock};
+        }
     }
-    return 0;
+    for (int page = m_first; page <= last; ++page) {
+        if (unclaimed(page) && blockOf(page) != otherBlock)
+            return {page, blockOf(page)};
+    }
+    for (int page = last; page >= m_first; --page) {
+        if (unclaimed(page))
+            return {page, ownBlock};
+    }
+    return {};
+}
+
+// What the caller reads while it wants a page that is not ready: the page
+// itself when nobody reads it and it lies outside the thread's block (a
+// free page of that block is the thread's next), else a page the thread
+// would read later while the thread reads the wanted one; 0: wait for the
+// thread.
+int ReadAhead::callerPage(int wanted)
+{
+    if (unclaimed(wanted))
+        return m_readerBlock >= 0 && blockOf(wanted) != m_readerBlock ? wanted : 0;
+    if (m_reading != wanted)
+        return 0;
+    const Claim claim = nextClaim(m_callerBlock, m_readerBlock);
+    m_callerBlock = claim.block;
+    return claim.page;
 }
 
 } // namespace tet

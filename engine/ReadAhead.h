@@ -34,7 +34,9 @@ struct ReadPage {
 // cancel flag, or the thread's stop, ends a recognition under way. A caller
 // that would wait for the page the thread is reading reads a later page of
 // the window itself meanwhile, so that reading is shared between both
-// threads whichever is faster.
+// threads whichever is faster. Each side reads runs of consecutive pages
+// (blocks): neighbouring pages share object streams and resources, which
+// the two parses would otherwise both load when they took turns page by page.
 class ReadAhead {
 public:
     ReadAhead(std::string path, std::string password, int pageCount, int window, PageLimits &limits,
@@ -42,6 +44,9 @@ public:
     ~ReadAhead();  // stops the thread, waiting for a page in progress
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // Consecutive pages that one side reads.
+    static constexpr int BlockPages = 16;
 
     // Reads a page on the caller's thread, with the caller's own parse.
     using ReadHere = std::function<ReadPage(int pageNumber)>;
@@ -58,7 +63,14 @@ private:
     void run();
     void readPages(fz_context *ctx, fz_document *doc);
     bool due(int pageNumber) const;
-    int unclaimed(int from) const;
+    bool unclaimed(int page) const;
+    int lastInWindow() const;
+    struct Claim {
+        int page = 0;  // 0: no page free
+        int block = -1;  // the side's block from then on
+    };
+    Claim nextClaim(int ownBlock, int otherBlock) const;
+    int callerPage(int wanted);
     void help(std::unique_lock<std::mutex> &lock, int page, const ReadHere &readHere);
 
     const std::string m_path;
@@ -74,6 +86,8 @@ private:
     int m_first;  // the first page still wanted
     int m_reading = 0;  // the page the thread reads at the moment, or 0
     int m_helping = 0;  // the page the caller reads for the window, or 0
+    int m_readerBlock = -1;  // the block each side reads pages of, or -1
+    int m_callerBlock = -1;
     bool m_running = true;
     std::atomic<bool> m_stopping = false;  // read without the lock by a recognition
     std::map<int, ReadPage> m_ready;

@@ -11,10 +11,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +130,7 @@ private slots:
     void pageErrorsMatchDirectReads();
     void readAheadHandsOutTheFollowingPages();
     void readAheadTakesOnlyIdleCores();
+    void callerReadsLaterPagesWhileTheThreadIsBusy_data();
     void callerReadsLaterPagesWhileTheThreadIsBusy();
     void readAheadStopsWithoutACoreOfItsOwn();
     void judgesWhetherASecondThreadGotACore_data();
@@ -268,36 +271,56 @@ void PagePrefetchTest::readAheadTakesOnlyIdleCores()
     QVERIFY(readOn(pageCount - page));
 }
 
-// A caller that would wait for the page the thread is reading reads the
-// later pages of the window itself; they are handed out as it read them,
-// and no page is read twice.
+void PagePrefetchTest::callerReadsLaterPagesWhileTheThreadIsBusy_data()
+{
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<std::vector<int>>("readHere");
+    QTest::newRow("window within the thread's block") << 5 << 3 << std::vector<int>{4, 3};
+    // The next block from its start, then the thread's own from its end.
+    const int block = tet::ReadAhead::BlockPages;
+    std::vector<int> twoBlocks;
+    for (int page = block + 1; page <= 2 * block + 1; ++page)
+        twoBlocks.push_back(page);
+    for (int page = block; page >= 3; --page)
+        twoBlocks.push_back(page);
+    QTest::newRow("window over two blocks") << 2 * block + 8 << 2 * block << twoBlocks;
+}
+
+// A caller that would wait for the page the thread is reading reads pages
+// the thread would read later itself, in runs of consecutive pages; they
+// are handed out as it read them, and no page is read twice.
 void PagePrefetchTest::callerReadsLaterPagesWhileTheThreadIsBusy()
 {
+    QFETCH(int, pageCount);
+    QFETCH(int, window);
+    QFETCH(std::vector<int>, readHere);
     const std::string file = path("slow.pdf");
-    QVERIFY(fixture::writeSlowPagePdf(file, 5, 2));
+    QVERIFY(fixture::writeSlowPagePdf(file, pageCount, 2));
     tet::PageLimits limits;
     std::string error;
     const auto quick = tet::OptionList::parse("pagetimeout=1", &error);
     QVERIFY(quick && limits.apply(*quick, &error));
-    tet::ReadAhead ahead(file, "", 5, 3, limits);
-    std::vector<int> readHere;
+    tet::ReadAhead ahead(file, "", pageCount, window, limits);
+    std::vector<int> pagesReadHere;
     const auto readsHere = [&](int page) {
-        readHere.push_back(page);
+        pagesReadHere.push_back(page);
         tet::ReadPage read;
         read.error = "read here " + std::to_string(page);
         return read;
     };
     QVERIFY(!ahead.take(1, readsHere));  // the thread goes on with page 2, which lasts until its time is up
     QVERIFY(ahead.take(2, readsHere));
-    QCOMPARE(readHere, (std::vector<int>{3, 4}));
-    for (int page : {3, 4}) {
+    QCOMPARE(pagesReadHere, readHere);
+    for (int page = 3; page <= pageCount; ++page) {
         const auto read = ahead.take(page, readsHere);
-        QVERIFY(read && !read->text);
-        QCOMPARE(read->error, "read here " + std::to_string(page));
+        QVERIFY(read);
+        const bool here = std::count(pagesReadHere.begin(), pagesReadHere.end(), page) == 1;
+        QCOMPARE(read->text.has_value(), !here);
+        if (here)
+            QCOMPARE(read->error, "read here " + std::to_string(page));
     }
-    const auto last = ahead.take(5, readsHere);
-    QVERIFY(last && last->text);
-    QCOMPARE(readHere.size(), size_t(2));
+    QCOMPARE(std::set<int>(pagesReadHere.begin(), pagesReadHere.end()).size(), pagesReadHere.size());
 }
 
 // Threads that spin on every core until the object goes.
