@@ -1,8 +1,9 @@
 #pragma once
 
 #include "PageOutcome.h"
-
-#include <tinyxml.h>
+#include "TetmlPage.h"
+#include "TetmlParser.h"
+#include "TetmlScanner.h"
 
 namespace nvpdf {
 
@@ -16,8 +17,8 @@ struct PageFacts {
 };
 
 // Reads the TETML of one page and writes its paragraphs. One reader serves
-// a whole getText call: its XML document object is created once and
-// cleared before every parse.
+// a whole getText call. TETML of the engine's own shape is scanned in one
+// pass; any other goes through the XML parser, with the same result.
 //
 // Read: TET / Document / Pages / Page / Content, each the first child element
 // of that name; in Content the first Para element and then every following
@@ -30,8 +31,6 @@ struct PageFacts {
 // one blank; character references are decoded, so "&#10;" stays a line feed.
 class TetmlReader {
 public:
-    TetmlReader();
-
     // tetml: UTF-8, NUL-terminated; null counts as empty.
     // - No node at all in the parsed document: writes "NO XML Child!!!" and
     //   one line end and answers AbandonRange.
@@ -46,7 +45,9 @@ public:
     const PageFacts &lastPage() const { return m_lastPage; }
 
 private:
-    TiXmlDocument m_document;
+    TetmlScanner m_scanner;
+    TetmlParser m_parser;
+    TetmlPage m_page;
     PageFacts m_lastPage;
 };
 
