@@ -3,9 +3,10 @@
 # pdftotext and `mutool draw -F txt`, each started per file by xargs -P N.
 # Prints the wall time of each and the ratios nvpdf2txt / other.
 #
-# usage: bench/batch.sh [-j N] [-c COPIES] [-b] [PDF_OR_FOLDER...]
+# usage: bench/batch.sh [-j N] [-c COPIES] [-r RUNS] [-b] [PDF_OR_FOLDER...]
 #   -j N       parallel jobs (default: the number of cores)
 #   -c COPIES  each PDF is taken COPIES times, for a longer batch (default 3)
+#   -r RUNS    rounds of all tools, the figures their medians (default 1)
 #   -b         keep one core busy with a spinning process during the runs
 #   PDFs default to bench/cache/corpus (made by bench/corpus.sh).
 # BIN names the folder of nvpdf2txt (default: build/bin of the repository).
@@ -13,13 +14,15 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 jobs=$(nproc)
 copies=3
+runs=1
 busy=0
-while getopts "j:c:b" opt; do
+while getopts "j:c:r:b" opt; do
   case $opt in
     j) jobs=$OPTARG ;;
     c) copies=$OPTARG ;;
+    r) runs=$OPTARG ;;
     b) busy=1 ;;
-    *) sed -n '5,11p' "$0"; exit 2 ;;
+    *) sed -n '5,12p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -73,16 +76,29 @@ if [ "$busy" = 1 ]; then
   sh -c 'while :; do :; done' &
   spinner=$!
 fi
-read -r w_nv c_nv < <(measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in")
-read -r w_poppler c_poppler < <(measure per_file pdfs_by_name \
-  "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"")
 mutool_command="mutool draw -q -F txt -o \"$work/out-mutool/\$(basename \"\$1\" .pdf).txt\" \"\$1\""
-read -r w_mutool c_mutool < <(measure per_file pdfs_by_name "$mutool_command")
-read -r w_sorted c_sorted < <(measure per_file pdfs_biggest_first "$mutool_command")
+# Rounds of every tool in turn, so that a drift of the machine's speed
+# touches all of them alike.
+for ((round = 1; round <= runs; round++)); do
+  measure "$converter" -q -j "$jobs" --on-collision overwrite -o "$work/out-nv" "$work/in" >>"$work/nv"
+  measure per_file pdfs_by_name \
+    "pdftotext -enc UTF-8 \"\$1\" \"$work/out-poppler/\$(basename \"\$1\" .pdf).txt\"" >>"$work/poppler"
+  measure per_file pdfs_by_name "$mutool_command" >>"$work/mutool"
+  measure per_file pdfs_biggest_first "$mutool_command" >>"$work/sorted"
+done
+# "wall cpu": the median of each over the rounds.
+medians() {
+  for column in 1 2; do cut -d' ' -f"$column" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; done |
+    paste -sd' '
+}
+read -r w_nv c_nv < <(medians "$work/nv")
+read -r w_poppler c_poppler < <(medians "$work/poppler")
+read -r w_mutool c_mutool < <(medians "$work/mutool")
+read -r w_sorted c_sorted < <(medians "$work/sorted")
 
 count() { find "$1" -name '*.txt' | wc -l; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%d PDFs (%s), %d jobs, load average %s%s\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs" \
+printf '%d PDFs (%s), %d jobs, median of %d, load average %s%s\n' "$n" "$(du -sh "$work/in" | cut -f1)" "$jobs" "$runs" \
   "$(cut -d' ' -f1-3 /proc/loadavg)" "$([ "$busy" = 1 ] && echo ', one core kept busy')"
 printf '%-24s %9s %9s %6s\n' "" "wall s" "CPU s" "files"
 printf '%-24s %9.2f %9.2f %6d\n' "nvpdf2txt -j $jobs" "$w_nv" "$c_nv" "$(count "$work/out-nv")"
@@ -90,5 +106,5 @@ printf '%-24s %9.2f %9.2f %6d\n' "pdftotext, xargs -P $jobs" "$w_poppler" "$c_po
 printf '%-24s %9.2f %9.2f %6d\n' "mutool draw, xargs -P $jobs" "$w_mutool" "$c_mutool" "$(count "$work/out-mutool")"
 printf '%-24s %9.2f %9.2f\n' "  the same, biggest first" "$w_sorted" "$c_sorted"
 echo "nvpdf2txt / pdftotext: wall $(ratio "$w_nv" "$w_poppler"), CPU $(ratio "$c_nv" "$c_poppler") (target <= 0.45)"
-echo "nvpdf2txt / mutool:    wall $(ratio "$w_nv" "$w_mutool"), CPU $(ratio "$c_nv" "$c_mutool") (target <= 0.85)"
+echo "nvpdf2txt / mutool:    wall $(ratio "$w_nv" "$w_mutool") (target <= 0.75), CPU $(ratio "$c_nv" "$c_mutool") (target <= 0.95)"
 echo "  mutool biggest first:  wall $(ratio "$w_nv" "$w_sorted")"
