@@ -129,7 +129,8 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
         int page = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_stopping || nextClaim(m_readerBlock, m_callerBlock).page != 0; });
+            m_changed.wait(lock,
+                           [&] { return m_stopping || nextClaim(m_readerBlock, m_callerBlock).page != 0; });
             if (m_stopping)
                 return;
             const Claim claim = nextClaim(m_readerBlock, m_callerBlock);
@@ -173,11 +174,11 @@ int ReadAhead::lastInWindow() const
 ReadAhead::Claim ReadAhead::nextClaim(int ownBlock, int otherBlock) const
 {
     const int last = lastInWindow();
-    if (ownBlock >= 0) {
-        for (int page = std::max(m_first, ownBlock * BlockPages + 1); page <= last && blockOf(page) == ownBlock; ++page) {
-            if (unclaimed(page))
-                return {page, ownBlock};
-        }
+    for (int page = std::max(m_first, ownBlock * BlockPages + 1); ownBlock >= 0 && page <= last; ++page) {
+        if (blockOf(page) != ownBlock)
+            break;
+        if (unclaimed(page))
+            return {page, ownBlock};
     }
     for (int page = m_first; page <= last; ++page) {
         if (unclaimed(page) && blockOf(page) != otherBlock)

@@ -60,15 +60,17 @@ public:
     double cpuSeconds();
 
 private:
+    // A page a side is to read next, and the block it reads from then on.
+    struct Claim {
+        int page = 0;  // 0: no page free
+        int block = -1;
+    };
+
     void run();
     void readPages(fz_context *ctx, fz_document *doc);
     bool due(int pageNumber) const;
     bool unclaimed(int page) const;
     int lastInWindow() const;
-    struct Claim {
-        int page = 0;  // 0: no page free
-        int block = -1;  // the side's block from then on
-    };
     Claim nextClaim(int ownBlock, int otherBlock) const;
     int callerPage(int wanted);
     void help(std::unique_lock<std::mutex> &lock, int page, const ReadHere &readHere);

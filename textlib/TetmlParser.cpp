@@ -52,7 +52,8 @@ void TetmlParser::read(const char *tetml, TetmlPage &page)
 
     page.shape = TetmlPage::Shape::NoContent;
     const TiXmlElement *pageElement = findPage(m_document);
-    const TiXmlElement *content = pageElement != nullptr ? pageElement->FirstChildElement("Content") : nullptr;
+    const TiXmlElement *content =
+        pageElement != nullptr ? pageElement->FirstChildElement("Content") : nullptr;
     if (content == nullptr)
         return;
     page.shape = TetmlPage::Shape::Content;

@@ -83,7 +83,12 @@ bool takeEntity(std::string_view &rest, std::string &out)
 bool takeCharacter(std::string_view &rest, std::string &out)
 {
     const auto lead = static_cast<unsigned char>(rest.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
     if (length == 0 || length > rest.size())
         return false;
     for (std::size_t i = 1; i < length; ++i) {
@@ -111,8 +116,8 @@ bool TetmlScanner::read(const char *tetml, TetmlPage &page)
         return false;
     page.recognised = take(rest, " ocr=\"true\"");
     page.showsImages = take(rest, " images=\"true\"");
-    return take(rest, ">\n<Content granularity=\"page\">\n") && readParagraphs(rest, page) && take(rest, kTail)
-           && rest.empty();
+    return take(rest, ">\n<Content granularity=\"page\">\n") && readParagraphs(rest, page)
+           && take(rest, kTail) && rest.empty();
 }
 
 bool TetmlScanner::readParagraphs(std::string_view &rest, TetmlPage &page)

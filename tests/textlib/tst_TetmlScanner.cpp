@@ -17,8 +17,8 @@ Q_DECLARE_METATYPE(Paragraphs)
 
 namespace {
 
-std::string written(const Paragraphs &paragraphs, tet::PageNotes notes = {}, tet::layout::PageBreakMarks marks = {},
-                    int pages = 1)
+std::string written(const Paragraphs &paragraphs, tet::PageNotes notes = {},
+                    const tet::layout::PageBreakMarks &marks = {}, int pages = 1)
 {
     tet::TetmlWriter writer;
     writer.begin("folder/a & \"b\" <c>.pdf", 1234);
@@ -57,13 +57,16 @@ private slots:
     {
         QTest::addColumn<Paragraphs>("paragraphs");
         QTest::newRow("plain") << Paragraphs{"One paragraph.", "Another one."};
-        QTest::newRow("white space") << Paragraphs{"  leading and trailing  ", "inner \t\r\n runs\n\nof blanks"};
+        QTest::newRow("white space")
+            << Paragraphs{"  leading and trailing  ", "inner \t\r\n runs\n\nof blanks"};
         QTest::newRow("markup characters") << Paragraphs{"a & b < c > d \"e\" 'f'", "ends with &", "<Para>"};
         QTest::newRow("beyond ASCII") << Paragraphs{"Ünïcödé — ﬁne 中文 😀", "\x7F delete"};
-        QTest::newRow("marks skipped before text") << Paragraphs{"\xEF\xBB\xBFmark first", "  \xEF\xBB\xBF  mark after blanks",
-                                                                 "inner \xEF\xBB\xBF mark kept"};
+        QTest::newRow("marks skipped before text")
+            << Paragraphs{"\xEF\xBB\xBFmark first", "  \xEF\xBB\xBF  mark after blanks",
+                          "inner \xEF\xBB\xBF mark kept"};
         QTest::newRow("no character data") << Paragraphs{"", "   ", "\n\t", "\xEF\xBB\xBF", "last"};
-        QTest::newRow("dropped by the writer") << Paragraphs{"control \x01\x1F characters", "invalid \xFF\xC3 UTF-8"};
+        QTest::newRow("dropped by the writer")
+            << Paragraphs{"control \x01\x1F characters", "invalid \xFF\xC3 UTF-8"};
         QTest::newRow("no paragraph") << Paragraphs{};
     }
     // The same page as the parser reads, for every paragraph text, page
@@ -77,8 +80,8 @@ private slots:
         for (const tet::PageNotes note : notes) {
             for (const auto join : {tet::layout::LineBreak::Blank, tet::layout::LineBreak::Close,
                                     tet::layout::LineBreak::DropLast}) {
-                tet::layout::PageBreakMarks marks{paragraphs.empty() ? std::nullopt : std::optional(paragraphs.size() - 1),
-                                                  std::optional<std::size_t>(0), join};
+                const auto last = paragraphs.empty() ? std::nullopt : std::optional(paragraphs.size() - 1);
+                const tet::layout::PageBreakMarks marks{last, std::optional<std::size_t>(0), join};
                 const std::string tetml = written(paragraphs, note, marks);
                 TetmlPage scanned, parsed;
                 QVERIFY2(scanner.read(tetml.c_str(), scanned), tetml.c_str());
@@ -118,7 +121,8 @@ private slots:
         QTest::newRow("foreign attribute") << replaced(plain, "<Para>", "<Para lang=\"en\">");
         QTest::newRow("comment") << replaced(plain, "</Content>", "<!-- note --></Content>");
         QTest::newRow("CDATA") << replaced(plain, "text x", "<![CDATA[text x]]>");
-        QTest::newRow("unknown page join") << replaced(plain, "<Para>", "<Para continues=\"sideways\" x=\"\">");
+        QTest::newRow("unknown page join")
+            << replaced(plain, "<Para>", "<Para continues=\"sideways\" x=\"\">");
         QTest::newRow("two pages") << written({"text"}, {}, {}, 2);
         QTest::newRow("cut short") << plain.substr(0, plain.size() - 2);
         QTest::newRow("trailing bytes") << plain + " ";
