@@ -129,11 +129,13 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
         int page = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock,
-                           [&] { return m_stopping || nextClaim(m_readerBlock, m_callerBlock).page != 0; });
+            Claim claim;
+            m_changed.wait(lock, [&] {
+                claim = nextClaim(m_readerBlock, m_callerBlock);
+                return m_stopping || claim.page != 0;
+            });
             if (m_stopping)
                 return;
-            const Claim claim = nextClaim(m_readerBlock, m_callerBlock);
             page = claim.page;
             m_readerBlock = claim.block;
             m_reading = page;
@@ -154,7 +156,7 @@ void ReadAhead::readPages(fz_context *ctx, fz_document *doc)
 // Whether the thread will read the page without being asked again.
 bool ReadAhead::due(int pageNumber) const
 {
-    return m_running && pageNumber >= m_first && pageNumber < m_first + m_window && pageNumber <= m_pageCount;
+    return m_running && pageNumber >= m_first && pageNumber <= lastInWindow();
 }
 
 bool ReadAhead::unclaimed(int page) const

@@ -1,6 +1,16 @@
 #include "TetmlPage.h"
 
+#include <utility>
+
 namespace nvpdf {
+
+void clearPage(TetmlPage &page)
+{
+    std::vector<TetmlParagraph> paragraphs = std::move(page.paragraphs);
+    paragraphs.clear();
+    page = TetmlPage{};
+    page.paragraphs = std::move(paragraphs);
+}
 
 std::optional<PageJoin> pageJoinNamed(std::string_view name)
 {

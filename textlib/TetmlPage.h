@@ -31,6 +31,10 @@ struct TetmlPage {
     std::vector<TetmlParagraph> paragraphs;
 };
 
+// Empties the page for the next read; the paragraph list keeps its storage,
+// since every page of a document fills it again.
+void clearPage(TetmlPage &page);
+
 // The page join a continues attribute names, if any.
 std::optional<PageJoin> pageJoinNamed(std::string_view name);
 

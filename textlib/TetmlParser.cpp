@@ -44,7 +44,7 @@ TetmlParser::TetmlParser()
 
 void TetmlParser::read(const char *tetml, TetmlPage &page)
 {
-    page = TetmlPage{};
+    clearPage(page);
     m_document.Clear();
     m_document.Parse(tetml != nullptr ? tetml : "", nullptr, TIXML_ENCODING_UTF8);
     if (m_document.FirstChild() == nullptr)

@@ -105,7 +105,7 @@ bool takeCharacter(std::string_view &rest, std::string &out)
 bool TetmlScanner::read(const char *tetml, TetmlPage &page)
 {
     std::string_view rest = tetml != nullptr ? tetml : "";
-    page = TetmlPage{};
+    clearPage(page);
     page.shape = TetmlPage::Shape::Content;
     m_texts.clear();
     // Decoded text is never longer than its TETML: the views handed out
