@@ -1,6 +1,7 @@
 #include "GlyphCollector.h"
 
 #include "FontTable.h"
+#include "GlyphBounds.h"
 #include "TextDrawing.h"
 #include "TextLineBuilder.h"
 
@@ -96,7 +97,7 @@ bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item
     fz_matrix trm = span.trm;
     trm.e = item.x;
     trm.f = item.y;
-    return entirelyOutside(fz_bound_glyph(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
+    return entirelyOutside(glyphOutlineBox(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
 }
 
 struct CollectorDevice {
@@ -124,6 +125,7 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
 {
     Collection &collection = *device.collection;
     SpanGeometry geometry = spanGeometry(ctx, span, ctm);
+    boundGlyphsByFont(span.font);
     FontTable::Advances *advances = nullptr;
     guarded(collection, [&] {
         FontTable::Known &font = collection.fonts.known(ctx, span.font);
