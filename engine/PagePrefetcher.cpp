@@ -8,11 +8,11 @@
 namespace tet {
 namespace {
 
-// Pages read ahead and not yet taken: enough that a run of pages slow to
-// lay out does not stop the thread (3 pages left it waiting often enough to
-// cost 5-8 % of the wall time on long manuals), few enough that memory does
-// not grow with the document.
-constexpr int ReadAheadWindow = 32;
+// Pages read ahead and not yet taken: a block for each side, which is also
+// enough that a run of pages slow to lay out does not stop the thread (3
+// pages left it waiting often enough to cost 5-8 % of the wall time on long
+// manuals); bounded, so that memory does not grow with the document.
+constexpr int ReadAheadWindow = 2 * ReadAhead::BlockPages;
 
 // Pages read between two looks at whether a read-ahead pays: often enough to
 // take up a core that fell idle soon, seldom enough that a short dip in the

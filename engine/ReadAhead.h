@@ -46,7 +46,7 @@ public:
     ReadAhead &operator=(const ReadAhead &) = delete;
 
     // Consecutive pages that one side reads.
-    static constexpr int BlockPages = 16;
+    static constexpr int BlockPages = 64;
 
     // Reads a page on the caller's thread, with the caller's own parse.
     using ReadHere = std::function<ReadPage(int pageNumber)>;
