@@ -108,6 +108,7 @@ private slots:
     void collectsTextInEveryRenderMode_data();
     void collectsTextInEveryRenderMode();
     void dropsTextBelowThePage();
+    void dropsGlyphsWhoseOutlineIsOffThePage();
     void readsAnnotationsButNotLinks_data();
     void readsAnnotationsButNotLinks();
     void refusesPagesItCannotRead_data();
@@ -250,6 +251,32 @@ void GlyphCollectorTest::dropsTextBelowThePage()
     QCOMPARE(lines, drawn.mid(0, lines.size()));
     for (const auto &line : page->lines)
         QVERIFY(overlaps(line.box, page->page));
+}
+
+// A glyph just past the right edge, whose font's box still reaches onto
+// the page: its outline decides, as in the structured-text pass, also once
+// the font has shown text and the interpreter bounds it by the font's box.
+void GlyphCollectorTest::dropsGlyphsWhoseOutlineIsOffThePage()
+{
+    fixture::PdfSpec drawing;
+    drawing.pages = {{"Kept", "ll"}};
+    QVERIFY(fixture::writePdf(path("edge.pdf"), drawing));
+    QString content = QString::fromLatin1(fixture::readBytes(path("edge.pdf")));
+    // 'l' starts 0.07 em right of its origin; Helvetica's box, 0.17 em left.
+    const QString beyondEdge = QStringLiteral("BT /F1 11 Tf 613 ");
+    QVERIFY(content.count(QStringLiteral("BT /F1 11 Tf 72.0 ")) == 2);
+    const qsizetype second = content.lastIndexOf(QStringLiteral("BT /F1 11 Tf 72.0 "));
+    content.replace(second, beyondEdge.size(), beyondEdge);
+    QVERIFY(fixture::writeBytes(path("edge.pdf"), content.toLatin1().toStdString()));
+
+    // A parse each: the collector's fonts are bounded by their box now.
+    OpenDocument doc(path("edge.pdf")), referenceDoc(path("edge.pdf"));
+    std::string error;
+    const auto page = doc.collect(1, &error);
+    const auto reference = referenceDoc.readWithStructuredText(1);
+    QVERIFY2(page && reference, error.c_str());
+    QCOMPARE(lineTexts(*page), QStringList{"Kept"});
+    QCOMPARE(lineTexts(*page), lineTexts(*reference));
 }
 
 // A page whose annotations are all links is drawn from its content stream
