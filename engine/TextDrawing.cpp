@@ -14,6 +14,34 @@ bool drawsOnlyItsContents(fz_context *ctx, pdf_obj *pageObject)
     return true;
 }
 
+// Paths and shadings hold no text, and the collector draws neither: the
+// interpreter still reads their operators but builds, bounds and paints
+// nothing for them (with the operator's handler gone it only drops the
+// operands). Forms and patterns run through the same processor.
+void skipPathsAndShadings(pdf_processor *processor)
+{
+    processor->op_m = nullptr;
+    processor->op_l = nullptr;
+    processor->op_c = nullptr;
+    processor->op_v = nullptr;
+    processor->op_y = nullptr;
+    processor->op_h = nullptr;
+    processor->op_re = nullptr;
+    processor->op_S = nullptr;
+    processor->op_s = nullptr;
+    processor->op_F = nullptr;
+    processor->op_f = nullptr;
+    processor->op_fstar = nullptr;
+    processor->op_B = nullptr;
+    processor->op_Bstar = nullptr;
+    processor->op_b = nullptr;
+    processor->op_bstar = nullptr;
+    processor->op_n = nullptr;
+    processor->op_W = nullptr;
+    processor->op_Wstar = nullptr;
+    processor->op_sh = nullptr;
+}
+
 // The content stream through MuPDF's interpreter, as a loaded page runs it.
 // The page's default colour spaces and transparency group only change
 // colours, which text does not keep.
@@ -23,6 +51,7 @@ void runContents(fz_context *ctx, const TextDrawing &drawing, fz_device *device,
     fz_var(processor);
     fz_try(ctx) {
         processor = pdf_new_run_processor(ctx, device, drawing.ctm, "View", nullptr, nullptr, cookie);
+        skipPathsAndShadings(processor);
         pdf_process_contents(ctx, processor, drawing.pdf,
                              pdf_dict_get_inheritable(ctx, drawing.pageObject, PDF_NAME(Resources)),
                              pdf_dict_get(ctx, drawing.pageObject, PDF_NAME(Contents)), cookie);
