@@ -9,6 +9,8 @@
 
 using namespace tet::layout;
 
+Q_DECLARE_METATYPE(std::u32string)
+
 namespace {
 
 constexpr int hugeGlyphCount = 200000;
@@ -44,6 +46,8 @@ private slots:
     void glyphsWithoutLetterValueAreDropped();
     void hugeRowsAreBuiltInLinearithmicTime_data();
     void hugeRowsAreBuiltInLinearithmicTime();
+    void textIsEncodedAsUtf8_data();
+    void textIsEncodedAsUtf8();
 };
 
 void LayoutLinesTest::wordsDrawnInAnyOrderFormOneLine()
@@ -288,6 +292,23 @@ void LayoutLinesTest::hugeRowsAreBuiltInLinearithmicTime()
     for (const auto &paragraph : layout.paragraphs)
         placed += paragraph.size();
     QCOMPARE(placed, layout.lines.size());
+}
+
+void LayoutLinesTest::textIsEncodedAsUtf8_data()
+{
+    QTest::addColumn<std::u32string>("text");
+    QTest::newRow("empty") << std::u32string();
+    QTest::newRow("one to four bytes") << std::u32string(U"a\u00E9\u20AC\U0001F600");
+    QTest::newRow("at each length's edges")
+        << std::u32string(U"\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF");
+    QTest::newRow("Arabic, CJK and Latin mixed") << std::u32string(U"\u0627\u0644 \u4E2D\u6587 text");
+}
+
+void LayoutLinesTest::textIsEncodedAsUtf8()
+{
+    QFETCH(std::u32string, text);
+    const QByteArray expected = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+    QCOMPARE(QByteArray::fromStdString(toUtf8(text)), expected);
 }
 
 QTEST_APPLESS_MAIN(LayoutLinesTest)
