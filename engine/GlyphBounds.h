@@ -1,23 +1,58 @@
 #pragma once
 
 #include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+
+#include <vector>
 
 namespace tet {
 
-// MuPDF's interpreter bounds every glyph it shows, for the groups, patterns
-// and clips around text, which text extraction never draws. For a font with
-// outlines that bound loads the glyph's outline through FreeType, once per
-// glyph and parse of the document: a read-ahead that parses the document
-// again pays it again. Text extraction needs an outline's box only for the
-// few glyphs near the page's edge.
+// MuPDF's interpreter bounds every glyph it shows and unites the boxes, for
+// the groups, patterns and clips around text, which text extraction never
+// draws. For a font with outlines each bound loads the glyph's outline
+// through FreeType once per glyph and parse, and every glyph's box is
+// transformed and united. While a page is read, its fonts are made to cost
+// nothing there: MuPDF takes the font's box instead of the outline's (its
+// own use_glyph_bbox switch), and that box is infinite, which its
+// rectangle arithmetic passes through at once. The page's text needs real
+// boxes in two places only, which these give: the font's own box (the
+// extent of vertical text) and a glyph's outline (whether a glyph near the
+// page's edge lies wholly off it). Every font is restored when the object
+// goes, so that nothing else that reads the parse sees the switch.
+class PageFontBoxes {
+public:
+    PageFontBoxes() = default;
+    ~PageFontBoxes();
+    PageFontBoxes(const PageFontBoxes &) = delete;
+    PageFontBoxes &operator=(const PageFontBoxes &) = delete;
 
-// Once the interpreter has shown text in `font`, bounds its further glyphs
-// by the font's box. Only fonts the interpreter has bounded glyph by glyph
-// are switched, which is what glyphOutlineBox recognises them by.
-void boundGlyphsByFont(fz_font *font);
+    // Switches the fonts of a page's resources and of the forms they hold,
+    // loading them as the interpreter will (it then finds them loaded).
+    // Never raises a MuPDF error or throws: a font it cannot load or find
+    // room for stays as it is.
+    void switchFontsOf(fz_context *ctx, pdf_document *doc, pdf_obj *resources) noexcept;
 
-// The glyph's box as MuPDF bounds it glyph by glyph, also for a font that
-// boundGlyphsByFont switched to its font-wide box.
-fz_rect glyphOutlineBox(fz_context *ctx, fz_font *font, int gid, fz_matrix trm);
+    // Switches a font the page draws with that was not found beforehand.
+    // Never raises a MuPDF error; may throw std::bad_alloc, the font then
+    // left as it was.
+    void switchFont(fz_context *ctx, fz_font *font);
+
+    // The font's own box, also while switched.
+    fz_rect fontBox(const fz_font *font) const;
+
+    // The glyph's box as MuPDF bounds it glyph by glyph, also while switched.
+    fz_rect glyphOutlineBox(fz_context *ctx, fz_font *font, int gid, fz_matrix trm) const;
+
+private:
+    struct Switched {
+        fz_font *font;  // kept until restored
+        fz_rect box;
+    };
+    const Switched *find(const fz_font *font) const;
+    void switchKept(fz_font *font);
+
+    fz_context *m_ctx = nullptr;
+    std::vector<Switched> m_switched;
+};
 
 } // namespace tet

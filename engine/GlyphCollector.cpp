@@ -17,6 +17,7 @@ namespace tet {
 namespace {
 
 struct Collection {
+    PageFontBoxes fontBoxes;  // restores the fonts once the page is read
     layout::PageText page;
     TextLineBuilder lines{page};
     FontTable fonts{page.fonts};
@@ -50,7 +51,7 @@ struct SpanGeometry {
     Vec2 advance;  // page-space length of one em of advance width
 };
 
-SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix ctm)
+SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix ctm, const PageFontBoxes &fontBoxes)
 {
     const fz_matrix trm = fz_concat(span.trm, ctm);
     const bool vertical = span.wmode != 0;
@@ -62,7 +63,7 @@ SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix c
     geometry.style.vertical = vertical;
     fz_point ascent, descent;
     if (vertical) {
-        const fz_rect bbox = fz_font_bbox(ctx, span.font);
+        const fz_rect bbox = fontBoxes.fontBox(span.font);
         ascent = fz_transform_vector(fz_make_point(bbox.x1, 0), trm);
         descent = fz_transform_vector(fz_make_point(bbox.x0, 0), trm);
     } else {
@@ -88,7 +89,7 @@ bool entirelyInside(const layout::Box &box, const fz_rect &area)
 // pass, the outline decides; it is looked at only for the few glyphs whose
 // box is not plainly on the page.
 bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item, fz_matrix ctm,
-             const layout::Box &box, const fz_rect &page)
+             const layout::Box &box, const fz_rect &page, const PageFontBoxes &fontBoxes)
 {
     if (entirelyInside(box, page))
         return false;
@@ -97,7 +98,7 @@ bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item
     fz_matrix trm = span.trm;
     trm.e = item.x;
     trm.f = item.y;
-    return entirelyOutside(glyphOutlineBox(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
+    return entirelyOutside(fontBoxes.glyphOutlineBox(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
 }
 
 struct CollectorDevice {
@@ -124,10 +125,10 @@ float advanceOf(fz_context *ctx, const fz_text_span &span, int gid, FontTable::A
 void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &span, fz_matrix ctm)
 {
     Collection &collection = *device.collection;
-    SpanGeometry geometry = spanGeometry(ctx, span, ctm);
-    boundGlyphsByFont(span.font);
+    SpanGeometry geometry = spanGeometry(ctx, span, ctm, collection.fontBoxes);
     FontTable::Advances *advances = nullptr;
     guarded(collection, [&] {
+        collection.fontBoxes.switchFont(ctx, span.font);
         FontTable::Known &font = collection.fonts.known(ctx, span.font);
         geometry.style.font = font.index;
         advances = &font.advances;
@@ -143,7 +144,8 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
         // A vertical glyph's origin is where it ends, a horizontal one's where it starts.
         const Vec2 start = geometry.style.vertical ? Vec2{origin.x - step.x, origin.y - step.y} : origin;
         const Vec2 end = geometry.style.vertical ? origin : Vec2{origin.x + step.x, origin.y + step.y};
-        if (offPage(ctx, span, item, ctm, characterBox(start, end, geometry.style), device.mediabox))
+        if (offPage(ctx, span, item, ctm, characterBox(start, end, geometry.style), device.mediabox,
+                    collection.fontBoxes))
             continue;
         guarded(collection, [&] {
             char32_t c = static_cast<char32_t>(item.ucs);
@@ -246,6 +248,8 @@ std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *do
     fz_var(device);
     fz_try(ctx) {
         openTextDrawing(ctx, doc, pageNumber - 1, drawing);
+        if (drawing.pdf)
+            collection.fontBoxes.switchFontsOf(ctx, drawing.pdf, textDrawingResources(ctx, drawing));
         collection.page.page = toBox(drawing.bounds);
         device = newCollectorDevice(ctx, &collection, drawing.bounds);
         runTextDrawing(ctx, drawing, device, cookie);

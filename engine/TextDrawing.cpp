@@ -90,6 +90,14 @@ void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz
     runContents(ctx, drawing, device, cookie);
 }
 
+pdf_obj *textDrawingResources(fz_context *ctx, const TextDrawing &drawing)
+{
+    pdf_obj *pageObject = drawing.pageObject;
+    if (!pageObject && drawing.pdf && drawing.page)
+        pageObject = pdf_page_from_fz_page(ctx, drawing.page)->obj;
+    return pageObject ? pdf_dict_get_inheritable(ctx, pageObject, PDF_NAME(Resources)) : nullptr;
+}
+
 void closeTextDrawing(fz_context *ctx, TextDrawing &drawing)
 {
     fz_drop_page(ctx, drawing.page);

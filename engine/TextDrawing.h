@@ -26,5 +26,7 @@ void openTextDrawing(fz_context *ctx, fz_document *doc, int index, TextDrawing &
 // cookie ends the run early without an error.
 void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz_cookie *cookie);
 void closeTextDrawing(fz_context *ctx, TextDrawing &drawing);
+// The page's resources (inherited ones too), or null; throws MuPDF errors.
+pdf_obj *textDrawingResources(fz_context *ctx, const TextDrawing &drawing);
 
 } // namespace tet

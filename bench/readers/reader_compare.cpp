@@ -183,14 +183,12 @@ void printDifference(const char *what, const char *path, int page, const std::ve
 Agreement compare(const char *path, int diffs)
 {
     Agreement result;
-    // A parse each: the collector has fonts bound by their box once they
-    // showed text, which the structured-text pass would then see too.
-    Session stextSession(path), collectSession(path);
+    Session session(path);
     tet::layout::Vocabulary stextWords, collectWords;
-    for (int page = 1; page <= stextSession.pages(); ++page) {
+    for (int page = 1; page <= session.pages(); ++page) {
         ++result.pages;
-        const auto a = stextSession.read(tet::readPageText, page);
-        const auto b = collectSession.read(tet::collectPageText, page);
+        const auto a = session.read(tet::readPageText, page);
+        const auto b = session.read(tet::collectPageText, page);
         if (!a || !b) {
             ++result.unreadable;
             continue;

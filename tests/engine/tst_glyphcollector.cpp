@@ -1,4 +1,5 @@
 #include "FontTable.h"
+#include "GlyphBounds.h"
 #include "GlyphCollector.h"
 #include "PageReader.h"
 #include "ParsedDocument.h"
@@ -109,6 +110,7 @@ private slots:
     void collectsTextInEveryRenderMode();
     void dropsTextBelowThePage();
     void dropsGlyphsWhoseOutlineIsOffThePage();
+    void fontsAreRestoredAfterThePage();
     void readsAnnotationsButNotLinks_data();
     void readsAnnotationsButNotLinks();
     void refusesPagesItCannotRead_data();
@@ -254,8 +256,9 @@ void GlyphCollectorTest::dropsTextBelowThePage()
 }
 
 // A glyph just past the right edge, whose font's box still reaches onto
-// the page: its outline decides, as in the structured-text pass, also once
-// the font has shown text and the interpreter bounds it by the font's box.
+// the page: its outline decides, as in the structured-text pass, although
+// the interpreter bounds the page's glyphs otherwise; and the structured-
+// text pass, reading the same parse afterwards, finds the fonts as they were.
 void GlyphCollectorTest::dropsGlyphsWhoseOutlineIsOffThePage()
 {
     fixture::PdfSpec drawing;
@@ -269,14 +272,45 @@ void GlyphCollectorTest::dropsGlyphsWhoseOutlineIsOffThePage()
     content.replace(second, beyondEdge.size(), beyondEdge);
     QVERIFY(fixture::writeBytes(path("edge.pdf"), content.toLatin1().toStdString()));
 
-    // A parse each: the collector's fonts are bounded by their box now.
-    OpenDocument doc(path("edge.pdf")), referenceDoc(path("edge.pdf"));
+    OpenDocument doc(path("edge.pdf"));
     std::string error;
     const auto page = doc.collect(1, &error);
-    const auto reference = referenceDoc.readWithStructuredText(1);
+    const auto reference = doc.readWithStructuredText(1);
     QVERIFY2(page && reference, error.c_str());
     QCOMPARE(lineTexts(*page), QStringList{"Kept"});
     QCOMPARE(lineTexts(*page), lineTexts(*reference));
+}
+
+bool sameRect(const fz_rect &a, const fz_rect &b)
+{
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+// While switched, the interpreter's bounds pass through at once, and the
+// page still gets the font's box and the glyphs' outlines; afterwards the
+// font is as it was.
+void GlyphCollectorTest::fontsAreRestoredAfterThePage()
+{
+    tet::ContextPtr context = tet::newQuietContext();
+    fz_context *ctx = context.get();
+    fz_font *font = nullptr;
+    fz_try(ctx) font = fz_new_base14_font(ctx, "Helvetica");
+    fz_catch(ctx) {}
+    QVERIFY(font);
+    const int gid = fz_encode_character(ctx, font, 'l');
+    const fz_matrix size = fz_scale(11, 11);
+    const fz_rect fontBox = fz_font_bbox(ctx, font);
+    const fz_rect outline = fz_bound_glyph(ctx, font, gid, size);
+    {
+        tet::PageFontBoxes boxes;
+        boxes.switchFont(ctx, font);
+        QVERIFY(fz_is_infinite_rect(fz_bound_glyph(ctx, font, gid, size)));
+        QVERIFY(sameRect(boxes.fontBox(font), fontBox));
+        QVERIFY(sameRect(boxes.glyphOutlineBox(ctx, font, gid, size), outline));
+    }
+    QVERIFY(sameRect(fz_font_bbox(ctx, font), fontBox));
+    QVERIFY(sameRect(fz_bound_glyph(ctx, font, gid, size), outline));
+    fz_drop_font(ctx, font);
 }
 
 // A page whose annotations are all links is drawn from its content stream
