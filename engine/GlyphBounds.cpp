@@ -32,8 +32,10 @@ void findFonts(fz_context *ctx, pdf_document *doc, pdf_obj *resources, int depth
         found.fonts[found.count++] = fz_keep_font(ctx, desc->font);
         pdf_drop_font(ctx, desc);
     }
+    if (depth == MaxFormDepth)
+        return;
     pdf_obj *xobjects = pdf_dict_get(ctx, resources, PDF_NAME(XObject));
-    for (int i = 0, n = pdf_dict_len(ctx, xobjects); i < n && depth < MaxFormDepth && found.forms < MaxForms; ++i) {
+    for (int i = 0, n = pdf_dict_len(ctx, xobjects); i < n && found.forms < MaxForms; ++i) {
         pdf_obj *xobject = pdf_dict_get_val(ctx, xobjects, i);
         if (!pdf_name_eq(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Subtype)), PDF_NAME(Form)))
             continue;

@@ -51,7 +51,8 @@ struct SpanGeometry {
     Vec2 advance;  // page-space length of one em of advance width
 };
 
-SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix ctm, const PageFontBoxes &fontBoxes)
+SpanGeometry spanGeometry(fz_context *ctx, const fz_text_span &span, fz_matrix ctm,
+                          const PageFontBoxes &fontBoxes)
 {
     const fz_matrix trm = fz_concat(span.trm, ctm);
     const bool vertical = span.wmode != 0;
