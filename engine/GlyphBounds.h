@@ -21,7 +21,7 @@ namespace tet {
 // goes, so that nothing else that reads the parse sees the switch.
 class PageFontBoxes {
 public:
-    PageFontBoxes() = default;
+    explicit PageFontBoxes(fz_context *ctx) : m_ctx(ctx) {}
     ~PageFontBoxes();
     PageFontBoxes(const PageFontBoxes &) = delete;
     PageFontBoxes &operator=(const PageFontBoxes &) = delete;
@@ -30,28 +30,34 @@ public:
     // loading them as the interpreter will (it then finds them loaded).
     // Never raises a MuPDF error or throws: a font it cannot load or find
     // room for stays as it is.
-    void switchFontsOf(fz_context *ctx, pdf_document *doc, pdf_obj *resources) noexcept;
+    void switchFontsOf(pdf_document *doc, pdf_obj *resources) noexcept;
 
     // Switches a font the page draws with that was not found beforehand.
     // Never raises a MuPDF error; may throw std::bad_alloc, the font then
     // left as it was.
-    void switchFont(fz_context *ctx, fz_font *font);
+    void switchFont(fz_font *font);
 
     // The font's own box, also while switched.
     fz_rect fontBox(const fz_font *font) const;
 
     // The glyph's box as MuPDF bounds it glyph by glyph, also while switched.
-    fz_rect glyphOutlineBox(fz_context *ctx, fz_font *font, int gid, fz_matrix trm) const;
+    fz_rect glyphOutlineBox(fz_font *font, int gid, fz_matrix trm) const;
 
 private:
     struct Switched {
         fz_font *font;  // kept until restored
         fz_rect box;
     };
+    // What the look ahead at a page's fonts has gone through so far.
+    struct Walk {
+        int fonts = 0;
+        int forms = 0;
+    };
+    void switchFontsIn(pdf_document *doc, pdf_obj *resources, int depth, Walk &walk);
+    void switchWithRoom(fz_font *font) noexcept;
     const Switched *find(const fz_font *font) const;
-    void switchKept(fz_font *font);
 
-    fz_context *m_ctx = nullptr;
+    fz_context *const m_ctx;
     std::vector<Switched> m_switched;
 };
 

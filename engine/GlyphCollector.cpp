@@ -17,6 +17,7 @@ namespace tet {
 namespace {
 
 struct Collection {
+    explicit Collection(fz_context *ctx) : fontBoxes(ctx) {}
     PageFontBoxes fontBoxes;  // restores the fonts once the page is read
     layout::PageText page;
     TextLineBuilder lines{page};
@@ -89,8 +90,8 @@ bool entirelyInside(const layout::Box &box, const fz_rect &area)
 // Whether a glyph lies wholly off the page. As in MuPDF's structured-text
 // pass, the outline decides; it is looked at only for the few glyphs whose
 // box is not plainly on the page.
-bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item, fz_matrix ctm,
-             const layout::Box &box, const fz_rect &page, const PageFontBoxes &fontBoxes)
+bool offPage(const fz_text_span &span, const fz_text_item &item, fz_matrix ctm, const layout::Box &box,
+             const fz_rect &page, const PageFontBoxes &fontBoxes)
 {
     if (entirelyInside(box, page))
         return false;
@@ -99,7 +100,7 @@ bool offPage(fz_context *ctx, const fz_text_span &span, const fz_text_item &item
     fz_matrix trm = span.trm;
     trm.e = item.x;
     trm.f = item.y;
-    return entirelyOutside(fontBoxes.glyphOutlineBox(ctx, span.font, item.gid, fz_concat(trm, ctm)), page);
+    return entirelyOutside(fontBoxes.glyphOutlineBox(span.font, item.gid, fz_concat(trm, ctm)), page);
 }
 
 struct CollectorDevice {
@@ -129,7 +130,7 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
     SpanGeometry geometry = spanGeometry(ctx, span, ctm, collection.fontBoxes);
     FontTable::Advances *advances = nullptr;
     guarded(collection, [&] {
-        collection.fontBoxes.switchFont(ctx, span.font);
+        collection.fontBoxes.switchFont(span.font);
         FontTable::Known &font = collection.fonts.known(ctx, span.font);
         geometry.style.font = font.index;
         advances = &font.advances;
@@ -145,7 +146,7 @@ void collectSpan(fz_context *ctx, CollectorDevice &device, const fz_text_span &s
         // A vertical glyph's origin is where it ends, a horizontal one's where it starts.
         const Vec2 start = geometry.style.vertical ? Vec2{origin.x - step.x, origin.y - step.y} : origin;
         const Vec2 end = geometry.style.vertical ? origin : Vec2{origin.x + step.x, origin.y + step.y};
-        if (offPage(ctx, span, item, ctm, characterBox(start, end, geometry.style), device.mediabox,
+        if (offPage(span, item, ctm, characterBox(start, end, geometry.style), device.mediabox,
                     collection.fontBoxes))
             continue;
         guarded(collection, [&] {
@@ -243,14 +244,14 @@ std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *do
 std::optional<layout::PageText> collectPageText(fz_context *ctx, fz_document *doc, int pageNumber,
                                                 fz_cookie *cookie, std::string *error)
 {
-    Collection collection;
+    Collection collection(ctx);
     TextDrawing drawing;
     fz_device *device = nullptr;
     fz_var(device);
     fz_try(ctx) {
         openTextDrawing(ctx, doc, pageNumber - 1, drawing);
-        if (drawing.pdf)
-            collection.fontBoxes.switchFontsOf(ctx, drawing.pdf, textDrawingResources(ctx, drawing));
+        if (drawing.resources)
+            collection.fontBoxes.switchFontsOf(drawing.pdf, drawing.resources);
         collection.page.page = toBox(drawing.bounds);
         device = newCollectorDevice(ctx, &collection, drawing.bounds);
         runTextDrawing(ctx, drawing, device, cookie);

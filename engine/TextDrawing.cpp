@@ -52,8 +52,7 @@ void runContents(fz_context *ctx, const TextDrawing &drawing, fz_device *device,
     fz_try(ctx) {
         processor = pdf_new_run_processor(ctx, device, drawing.ctm, "View", nullptr, nullptr, cookie);
         skipPathsAndShadings(processor);
-        pdf_process_contents(ctx, processor, drawing.pdf,
-                             pdf_dict_get_inheritable(ctx, drawing.pageObject, PDF_NAME(Resources)),
+        pdf_process_contents(ctx, processor, drawing.pdf, drawing.resources,
                              pdf_dict_get(ctx, drawing.pageObject, PDF_NAME(Contents)), cookie);
         pdf_close_processor(ctx, processor);
     }
@@ -70,6 +69,8 @@ void openTextDrawing(fz_context *ctx, fz_document *doc, int index, TextDrawing &
 {
     drawing.pdf = pdf_document_from_fz_document(ctx, doc);
     pdf_obj *pageObject = drawing.pdf != nullptr ? pdf_lookup_page_obj(ctx, drawing.pdf, index) : nullptr;
+    if (pageObject != nullptr)
+        drawing.resources = pdf_dict_get_inheritable(ctx, pageObject, PDF_NAME(Resources));
     if (pageObject != nullptr && drawsOnlyItsContents(ctx, pageObject)) {
         drawing.pageObject = pdf_keep_obj(ctx, pageObject);
         fz_rect mediabox;
@@ -88,14 +89,6 @@ void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz
         return;
     }
     runContents(ctx, drawing, device, cookie);
-}
-
-pdf_obj *textDrawingResources(fz_context *ctx, const TextDrawing &drawing)
-{
-    pdf_obj *pageObject = drawing.pageObject;
-    if (!pageObject && drawing.pdf && drawing.page)
-        pageObject = pdf_page_from_fz_page(ctx, drawing.page)->obj;
-    return pageObject ? pdf_dict_get_inheritable(ctx, pageObject, PDF_NAME(Resources)) : nullptr;
 }
 
 void closeTextDrawing(fz_context *ctx, TextDrawing &drawing)

@@ -14,6 +14,7 @@ namespace tet {
 struct TextDrawing {
     pdf_document *pdf = nullptr;
     pdf_obj *pageObject = nullptr;  // drawn directly when `page` is null
+    pdf_obj *resources = nullptr;   // the page's, inherited ones too; null outside PDF
     fz_page *page = nullptr;        // loaded when annotations draw too
     fz_rect bounds{};               // the page's box in device space
     fz_matrix ctm = fz_identity;    // page space to device space, when drawn directly
@@ -26,7 +27,5 @@ void openTextDrawing(fz_context *ctx, fz_document *doc, int index, TextDrawing &
 // cookie ends the run early without an error.
 void runTextDrawing(fz_context *ctx, TextDrawing &drawing, fz_device *device, fz_cookie *cookie);
 void closeTextDrawing(fz_context *ctx, TextDrawing &drawing);
-// The page's resources (inherited ones too), or null; throws MuPDF errors.
-pdf_obj *textDrawingResources(fz_context *ctx, const TextDrawing &drawing);
 
 } // namespace tet

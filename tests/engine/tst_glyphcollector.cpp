@@ -302,11 +302,11 @@ void GlyphCollectorTest::fontsAreRestoredAfterThePage()
     const fz_rect fontBox = fz_font_bbox(ctx, font);
     const fz_rect outline = fz_bound_glyph(ctx, font, gid, size);
     {
-        tet::PageFontBoxes boxes;
-        boxes.switchFont(ctx, font);
+        tet::PageFontBoxes boxes(ctx);
+        boxes.switchFont(font);
         QVERIFY(fz_is_infinite_rect(fz_bound_glyph(ctx, font, gid, size)));
         QVERIFY(sameRect(boxes.fontBox(font), fontBox));
-        QVERIFY(sameRect(boxes.glyphOutlineBox(ctx, font, gid, size), outline));
+        QVERIFY(sameRect(boxes.glyphOutlineBox(font, gid, size), outline));
     }
     QVERIFY(sameRect(fz_font_bbox(ctx, font), fontBox));
     QVERIFY(sameRect(fz_bound_glyph(ctx, font, gid, size), outline));
